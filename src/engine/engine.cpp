@@ -45,7 +45,9 @@ void Engine::HandleDeviceEvents(const std::vector<platform::InputEvent>& events)
   using Type = platform::InputEvent::Type;
   for (const auto& e : events) {
     switch (e.type) {
-      case Type::Resized: Application::SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y)); break;
+      case Type::Resized:
+        Application::SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
+        break;
       case Type::Minimised:
         minimised_ = true;
         Application::SetPaused(true);
@@ -54,10 +56,17 @@ void Engine::HandleDeviceEvents(const std::vector<platform::InputEvent>& events)
         minimised_ = false;
         Application::SetPaused(false);
         break;
-      case Type::FocusLost: Application::SetFocused(false); break;
-      case Type::FocusGained: Application::SetFocused(true); break;
-      case Type::Quit: Application::Quit(); break;
-      default: break;
+      case Type::FocusLost:
+        Application::SetFocused(false);
+        break;
+      case Type::FocusGained:
+        Application::SetFocused(true);
+        break;
+      case Type::Quit:
+        Application::Quit();
+        break;
+      default:
+        break;
     }
   }
 }
@@ -67,7 +76,7 @@ void Engine::Frame() {
   platform_.GetClock().WaitForNextFrame();
   Time::BeginFrame(platform_.GetClock().RealSeconds());
 
-  frame_start_();                  // the next-frame queue
+  frame_start_();  // the next-frame queue
   World& world = World::Get();
   TaskScheduler& tasks = TaskScheduler::Get();
   world.RunStarts();

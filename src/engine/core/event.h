@@ -65,7 +65,8 @@ class Event {
       h.call(args...);
     }
     if (dead) {
-      std::erase_if(handlers_, [](const Handler& h) { return h.owned && !Tracked::Resolve(h.index, h.generation); });
+      std::erase_if(handlers_,
+                    [](const Handler& h) { return h.owned && !Tracked::Resolve(h.index, h.generation); });
     }
   }
 

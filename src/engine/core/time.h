@@ -13,10 +13,10 @@ struct TimeState {
 // Game time. Every value is constant within a frame; the frame loop advances it once.
 class Time {
  public:
-  static constexpr float kMaxDelta = 0.1f;    // a stall never moves a story by more than this
+  static constexpr float kMaxDelta = 0.1f;     // a stall never moves a story by more than this
   static constexpr float kFixedDelta = 0.02f;  // seconds of a fixed step
 
-  static float Delta() { return s_.delta; }                  // scaled seconds of this frame
+  static float Delta() { return s_.delta; }                   // scaled seconds of this frame
   static float UnscaledDelta() { return s_.unscaled_delta; }  // real seconds of this frame
   static double Now() { return s_.now; }                      // scaled seconds since start
   static double RealNow() { return s_.real_now; }             // real seconds since start

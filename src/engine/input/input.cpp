@@ -15,7 +15,8 @@ void Input::BeginFrame(const std::vector<platform::InputEvent>& events) {
   for (Pointer& p : pointers_) p.pressed = p.released = false, p.delta = {0, 0};
   pressed_.clear();
   typed_.clear();
-  if (primary_ >= 0 && std::none_of(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.id == primary_; }))
+  if (primary_ >= 0 &&
+      std::none_of(pointers_.begin(), pointers_.end(), [&](auto& p) { return p.id == primary_; }))
     primary_ = -1;
   auto find = [this](int id) -> Pointer* {
     for (Pointer& p : pointers_)
@@ -59,9 +60,14 @@ void Input::BeginFrame(const std::vector<platform::InputEvent>& events) {
         if (std::find(held_.begin(), held_.end(), e.key) == held_.end()) held_.push_back(e.key);
         pressed_.push_back(e.key);
         break;
-      case Type::KeyUp: std::erase(held_, e.key); break;
-      case Type::Text: typed_ += e.text; break;
-      default: break;
+      case Type::KeyUp:
+        std::erase(held_, e.key);
+        break;
+      case Type::Text:
+        typed_ += e.text;
+        break;
+      default:
+        break;
     }
   }
 }
@@ -72,8 +78,12 @@ const Input::Pointer* Input::Primary() const {
   return nullptr;
 }
 
-bool Input::KeyDown(platform::Key key) const { return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end(); }
+bool Input::KeyDown(platform::Key key) const {
+  return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+}
 
-bool Input::KeyHeld(platform::Key key) const { return std::find(held_.begin(), held_.end(), key) != held_.end(); }
+bool Input::KeyHeld(platform::Key key) const {
+  return std::find(held_.begin(), held_.end(), key) != held_.end();
+}
 
 }  // namespace engine

@@ -15,9 +15,9 @@ class Input {
     int id = 0;
     glm::vec2 position{0};
     glm::vec2 delta{0};
-    bool down = false;          // held now
-    bool pressed = false;       // went down this frame
-    bool released = false;      // went up this frame
+    bool down = false;      // held now
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
   };
 
   static Input& Get();
@@ -28,7 +28,7 @@ class Input {
   const std::vector<Pointer>& Pointers() const { return pointers_; }
   // The primary pointer: the first finger or the mouse, also after it was released this frame.
   const Pointer* Primary() const;
-  bool KeyDown(platform::Key key) const;      // went down this frame
+  bool KeyDown(platform::Key key) const;  // went down this frame
   bool KeyHeld(platform::Key key) const;
   const std::string& TypedText() const { return typed_; }
   glm::vec3 Acceleration() const { return acceleration_; }

@@ -65,9 +65,9 @@ class Component : public Tracked {
   Object* object_ = nullptr;
   ComponentHooks hooks_;
   bool enabled_ = true;
-  bool created_ = false;     // OnCreate ran
-  bool running_ = false;     // OnEnable ran and OnDisable has not
-  bool started_ = false;     // OnStart ran
+  bool created_ = false;  // OnCreate ran
+  bool running_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;  // OnStart ran
   bool start_queued_ = false;
   bool destroying_ = false;
   int update_slot_[3] = {-1, -1, -1};

@@ -13,7 +13,8 @@ class Object;
 // (still loading, or a store of templates) exist but get no hooks.
 class Scene : public Tracked {
  public:
-  Scene(std::string name, int build_index, bool live) : name_(std::move(name)), build_index_(build_index), live_(live) {}
+  Scene(std::string name, int build_index, bool live)
+      : name_(std::move(name)), build_index_(build_index), live_(live) {}
   ~Scene() override;
 
   const std::string& Name() const { return name_; }

@@ -12,9 +12,9 @@ class Scene;
 
 // An asynchronous load or unload, polled by whoever asked for it.
 struct SceneOperation {
-  float progress = 0;           // 0.9 means built and waiting for activation
+  float progress = 0;  // 0.9 means built and waiting for activation
   bool done = false;
-  bool allow_activation = true; // while false, a load stays short of done
+  bool allow_activation = true;  // while false, a load stays short of done
   std::string error;
   Scene* scene = nullptr;
 };

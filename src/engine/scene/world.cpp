@@ -17,7 +17,8 @@ void CallHook(Component& c, void (Component::*hook)(), const char* what) {
   try {
     (c.*hook)();
   } catch (const std::exception& e) {
-    Log::Error(fmt::format("{} of {} on \"{}\" failed: {}", what, typeid(c).name(), c.GetObject().Path(), e.what()));
+    Log::Error(
+        fmt::format("{} of {} on \"{}\" failed: {}", what, typeid(c).name(), c.GetObject().Path(), e.what()));
   } catch (...) {
     Log::Error(fmt::format("{} of {} on \"{}\" failed", what, typeid(c).name(), c.GetObject().Path()));
   }
@@ -125,7 +126,7 @@ void World::Unregister(Component& c) {
 }
 
 void World::Activated(Object& o) {
-  if (!o.scene_->live_ || o.destroying_) return;
+  if (!o.scene_->live_ || o.destroying_ || suspended_ > 0) return;
   for (size_t i = 0; i < o.components_.size(); ++i) {
     Component& c = *o.components_[i];
     if (!o.active_in_hierarchy_) return;
@@ -145,7 +146,7 @@ void World::Deactivated(Object& o) {
 
 void World::Added(Component& c) {
   Object& o = *c.object_;
-  if (!o.scene_->live_ || !o.active_in_hierarchy_ || o.destroying_) return;
+  if (!o.scene_->live_ || !o.active_in_hierarchy_ || o.destroying_ || suspended_ > 0) return;
   Create(c);
   if (c.enabled_ && !c.running_ && o.active_in_hierarchy_ && !c.destroying_) Enable(c);
 }
@@ -160,14 +161,24 @@ void World::EnabledChanged(Component& c) {
   }
 }
 
+namespace {
+void Collect(Object& o, std::vector<Object*>& order) {
+  order.push_back(&o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) Collect(*o.Child(i), order);
+}
+}  // namespace
+
 void World::MakeLive(Scene& scene) {
   scene.live_ = true;
   std::vector<Object*> order;
-  auto collect = [&order](auto& self, Object& o) -> void {
-    order.push_back(&o);
-    for (auto& c : o.children_) self(self, *c);
-  };
-  for (auto& r : scene.roots_) collect(collect, *r);
+  for (auto& r : scene.roots_) Collect(*r, order);
+  for (Object* o : order)
+    if (o->active_in_hierarchy_) Activated(*o);
+}
+
+void World::RunHooks(Object& root) {
+  std::vector<Object*> order;
+  Collect(root, order);
   for (Object* o : order)
     if (o->active_in_hierarchy_) Activated(*o);
 }
@@ -300,6 +311,7 @@ void World::Reset() {
   doomed_components_.clear();
   active_ = persistent_ = templates_ = nullptr;
   scenes_.clear();
+  suspended_ = 0;
   active_scene_changed.Clear();
   scene_unloaded.Clear();
 }

@@ -36,6 +36,11 @@ class World {
   void Destroy(Component& component);
   // Runs the hooks of every object of a scene that has just become live, in order.
   void MakeLive(Scene& scene);
+  // While suspended, new objects and components get no hooks; RunHooks(root) catches up on a
+  // finished tree (a copy of a template).
+  void SuspendHooks() { ++suspended_; }
+  void ResumeHooks() { --suspended_; }
+  void RunHooks(Object& root);
   // Disables, then destroys, everything in the scene now, and forgets the scene.
   void UnloadScene(Scene& scene);
 
@@ -77,6 +82,7 @@ class World {
   std::vector<Component*> start_queue_;
   std::vector<Object*> doomed_objects_;
   std::vector<Component*> doomed_components_;
+  int suspended_ = 0;
 };
 
 // Calls a hook; an exception that leaves it is logged and the frame goes on.

@@ -17,7 +17,7 @@ struct TaskScheduler::Running {
   const Component* owner = nullptr;
   std::vector<std::shared_ptr<Task>> stack;
   Wait wait;
-  double ends_at = 0;      // Seconds and RealSeconds
+  double ends_at = 0;  // Seconds and RealSeconds
   uint64_t armed_frame = 0;
   bool armed_in_end_of_frame = false;
   bool stopped = false;
@@ -108,24 +108,36 @@ void TaskScheduler::Arm(Running& r) {
   r.armed_frame = Time::FrameCount();
   r.armed_in_end_of_frame = false;
   switch (r.wait.kind) {
-    case Wait::Kind::Seconds: r.ends_at = Time::Now() + r.wait.seconds; break;
-    case Wait::Kind::RealSeconds: r.ends_at = Time::RealNow() + r.wait.seconds; break;
-    default: break;
+    case Wait::Kind::Seconds:
+      r.ends_at = Time::Now() + r.wait.seconds;
+      break;
+    case Wait::Kind::RealSeconds:
+      r.ends_at = Time::RealNow() + r.wait.seconds;
+      break;
+    default:
+      break;
   }
 }
 
 bool TaskScheduler::Ready(Running& r, Stage stage) const {
   bool later_frame = Time::FrameCount() > r.armed_frame;
   switch (r.wait.kind) {
-    case Wait::Kind::Frame: return stage == Stage::Update && later_frame;
-    case Wait::Kind::Seconds: return stage == Stage::Update && later_frame && Time::Now() >= r.ends_at;
-    case Wait::Kind::RealSeconds: return stage == Stage::Update && later_frame && Time::RealNow() >= r.ends_at;
-    case Wait::Kind::EndOfFrame: return stage == Stage::EndOfFrame;
-    case Wait::Kind::FixedStep: return stage == Stage::FixedStep;
-    case Wait::Kind::Until: return stage == Stage::Update && later_frame && (!r.wait.done || r.wait.done());
+    case Wait::Kind::Frame:
+      return stage == Stage::Update && later_frame;
+    case Wait::Kind::Seconds:
+      return stage == Stage::Update && later_frame && Time::Now() >= r.ends_at;
+    case Wait::Kind::RealSeconds:
+      return stage == Stage::Update && later_frame && Time::RealNow() >= r.ends_at;
+    case Wait::Kind::EndOfFrame:
+      return stage == Stage::EndOfFrame;
+    case Wait::Kind::FixedStep:
+      return stage == Stage::FixedStep;
+    case Wait::Kind::Until:
+      return stage == Stage::Update && later_frame && (!r.wait.done || r.wait.done());
     case Wait::Kind::Custom:
       return stage == Stage::Update && later_frame && (!r.wait.custom || !r.wait.custom->KeepWaiting());
-    case Wait::Kind::Nested: return true;
+    case Wait::Kind::Nested:
+      return true;
   }
   return false;
 }

@@ -25,8 +25,8 @@ struct Wait {
   enum class Kind { Frame, Seconds, RealSeconds, EndOfFrame, FixedStep, Until, Nested, Custom };
   Kind kind = Kind::Frame;
   double seconds = 0;
-  std::function<bool()> done;       // Until
-  std::shared_ptr<Task> nested;     // Nested
+  std::function<bool()> done;          // Until
+  std::shared_ptr<Task> nested;        // Nested
   std::shared_ptr<CustomWait> custom;  // Custom
 };
 
@@ -41,7 +41,9 @@ inline Wait Until(std::function<bool()> condition) { return {Wait::Kind::Until, 
 inline Wait While(std::function<bool()> condition) {
   return Until([c = std::move(condition)] { return !c(); });
 }
-inline Wait Custom(std::shared_ptr<CustomWait> wait) { return {Wait::Kind::Custom, 0, {}, {}, std::move(wait)}; }
+inline Wait Custom(std::shared_ptr<CustomWait> wait) {
+  return {Wait::Kind::Custom, 0, {}, {}, std::move(wait)};
+}
 
 // A cooperative routine: a C++ coroutine that awaits Waits and other Tasks. Tasks are run by a
 // component (Component::StartTask) or stepped by hand with MoveNext. Awaiting a Task runs it

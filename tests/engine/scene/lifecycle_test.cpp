@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/frame_driver.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
-#include "engine/frame_driver.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/object.h"
 #include "engine/frame_driver.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,10 @@ TEST(TransformTest, GivesBackTheAnglesItWasGivenWrapped) {
   Transform& t = Object::Create("t")->GetTransform();
   struct Case {
     glm::vec3 given, expected;
-  } cases[] = {{{0, 330, 0}, {0, 330, 0}}, {{-30, 370, 720}, {330, 10, 0}}, {{90, 0, 0}, {90, 0, 0}}, {{10, 20, 30}, {10, 20, 30}}};
+  } cases[] = {{{0, 330, 0}, {0, 330, 0}},
+               {{-30, 370, 720}, {330, 10, 0}},
+               {{90, 0, 0}, {90, 0, 0}},
+               {{10, 20, 30}, {10, 20, 30}}};
   for (auto& c : cases) {
     t.SetLocalEuler(c.given);
     EXPECT_NEAR(t.Euler().x, c.expected.x, 1e-4);

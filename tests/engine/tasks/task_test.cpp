@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/scene/object.h"
 #include "engine/frame_driver.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 namespace {
