@@ -25,6 +25,8 @@ constexpr int kMaxLoggedDecodeErrors = 3;
 // Silence put before sound that starts late, at most this many seconds of it.
 constexpr double kMaxLeadingSilence = 2.0;
 constexpr double kFallbackPictureSeconds = 1.0 / 30.0;
+// A picture is due this close before its time, so a clock summed from game steps meets it.
+constexpr double kDueSlack = 1e-6;
 
 // A film held in memory, read by the demuxer through its custom I/O callbacks.
 struct MemorySource {
@@ -322,7 +324,7 @@ struct MovieDecoder::State {
   // The latest decoded picture whose time has come becomes the current one; before the first
   // picture is due, the first one stands in.
   void PromoteDuePictures() {
-    while (!pending.empty() && (!current || pending.front().time <= clock)) {
+    while (!pending.empty() && (!current || pending.front().time <= clock + kDueSlack)) {
       current = std::move(pending.front().frame);
       current_time = pending.front().time;
       pending.pop_front();
@@ -384,6 +386,7 @@ struct MovieDecoder::State {
   void Convert(const uint8_t** input, int input_frames) {
     const int room = swr_get_out_samples(resampler.get(), input_frames);
     if (room <= 0) return;
+    Compact();
     const size_t old_size = sound.size();
     sound.resize(old_size + static_cast<size_t>(room) * kChannels);
     auto* out = reinterpret_cast<uint8_t*>(sound.data() + old_size);
@@ -401,11 +404,13 @@ struct MovieDecoder::State {
   void Consume(size_t frames) {
     sound_head += frames * kChannels;
     sound_start += static_cast<int64_t>(frames);
-    // Compact once the read part outweighs the unread part, so the buffer stays within the windows.
-    if (sound_head * 2 >= sound.size()) {
-      sound.erase(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(sound_head));
-      sound_head = 0;
-    }
+    if (sound_head * 2 >= sound.size()) Compact();
+  }
+
+  // Moves the unread sound to the front, so the buffer never holds more than the two windows.
+  void Compact() {
+    sound.erase(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(sound_head));
+    sound_head = 0;
   }
 
   void ConvertCurrent() {
