@@ -141,6 +141,8 @@ struct MovieWriter::State {
       code = avcodec_receive_packet(codec, packet.get());
       if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return true;
       if (code < 0) return Fail("encoding failed", code);
+      // Without a duration the container cuts the last picture short, and players drop it.
+      if (packet->duration == 0 && codec == video.get()) packet->duration = 1;
       av_packet_rescale_ts(packet.get(), codec->time_base, stream->time_base);
       packet->stream_index = stream->index;
       code = av_interleaved_write_frame(format.get(), packet.get());
