@@ -132,15 +132,43 @@ TEST_F(MovieDecoderTest, UnreadableFilmsAnswerFalseWithAReason) {
   EXPECT_EQ(errors_.size(), 1u);
 }
 
-TEST_F(MovieDecoderTest, DamagedPicturesAndSoundStillPlayToTheEnd) {
-  std::vector<uint8_t> film = test::ReadBytes(Film());
-  // Scramble the middle of the coded data, keeping the index at the end intact.
+TEST_F(MovieDecoderTest, DamagedFilmsFailWithAReasonOrPlayToTheEnd) {
+  const std::vector<uint8_t> film = test::ReadBytes(Film());
+  enum class Damage { kScramble, kZero, kCut };
+  struct Case {
+    const char* label;
+    Damage damage;
+    double from;  // shares of the file
+    double to;
+    bool must_open;
+  };
+  const Case cases[] = {
+      // The coded pictures and sound lie in the front part, the index of samples at the end.
+      {"coded data scrambled", Damage::kScramble, 0.125, 0.5, true},
+      {"coded data zeroed", Damage::kZero, 0.3, 0.6, true},
+      {"index scrambled", Damage::kScramble, 0.9, 1.0, false},
+      {"last bytes cut", Damage::kCut, 0.99, 1.0, false},
+  };
   std::mt19937 noise(11);
-  for (size_t i = film.size() / 8; i < film.size() / 2; i += 3) film[i] = static_cast<uint8_t>(noise());
-  MovieDecoder movie;
-  ASSERT_TRUE(movie.OpenMemory(std::move(film), "scrambled"));
-  const Playback run = Play(movie, 10.0);
-  EXPECT_TRUE(run.finished);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<uint8_t> damaged = film;
+    const auto from = static_cast<size_t>(c.from * static_cast<double>(film.size()));
+    const auto to = static_cast<size_t>(c.to * static_cast<double>(film.size()));
+    if (c.damage == Damage::kCut) damaged.resize(from);
+    if (c.damage == Damage::kZero) std::fill(damaged.begin() + from, damaged.begin() + to, uint8_t{0});
+    if (c.damage == Damage::kScramble) {
+      for (size_t i = from; i < to; i += 3) damaged[i] = static_cast<uint8_t>(noise());
+    }
+    errors_.clear();
+    MovieDecoder movie;
+    if (!movie.OpenMemory(std::move(damaged), "damaged")) {
+      EXPECT_FALSE(c.must_open);
+      EXPECT_EQ(errors_.size(), 1u);
+      continue;
+    }
+    EXPECT_TRUE(Play(movie, 10.0).finished);
+  }
 }
 
 class MovieRoundTripTest : public MovieDecoderTest, public ::testing::WithParamInterface<bool> {
