@@ -47,8 +47,8 @@ glm::vec3 Camera::WorldToScreen(const glm::vec3& world, glm::ivec2 size) const {
   const glm::ivec4 rect = PixelViewport(size);
   const glm::vec4 clip = ProjectionMatrix(float(rect.z) / float(rect.w)) * View() * glm::vec4(world, 1);
   const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-  return {float(rect.x) + (ndc.x * 0.5f + 0.5f) * float(rect.z), float(rect.y) + (ndc.y * 0.5f + 0.5f) * float(rect.w),
-          ndc.z * 0.5f + 0.5f};
+  return {float(rect.x) + (ndc.x * 0.5f + 0.5f) * float(rect.z),
+          float(rect.y) + (ndc.y * 0.5f + 0.5f) * float(rect.w), ndc.z * 0.5f + 0.5f};
 }
 
 std::pair<glm::vec3, glm::vec3> Camera::ScreenRay(glm::vec2 pixel, glm::ivec2 size) const {

@@ -22,6 +22,7 @@ std::vector<std::string> Gl::Load(platform::GraphicsContext& context) {
   Resolve(context, BindTexture, "glBindTexture", missing);
   Resolve(context, BindVertexArray, "glBindVertexArray", missing);
   Resolve(context, BlendFunc, "glBlendFunc", missing);
+  Resolve(context, BlendFuncSeparate, "glBlendFuncSeparate", missing);
   Resolve(context, BlitFramebuffer, "glBlitFramebuffer", missing);
   Resolve(context, BufferData, "glBufferData", missing);
   Resolve(context, BufferSubData, "glBufferSubData", missing);

@@ -133,8 +133,8 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
     return false;
   }
   const std::uint8_t* tail = bytes.data() + bytes.size() - 4;
-  const std::uint32_t stored = std::uint32_t(tail[0]) | std::uint32_t(tail[1]) << 8 | std::uint32_t(tail[2]) << 16 |
-           std::uint32_t(tail[3]) << 24;
+  const std::uint32_t stored = std::uint32_t(tail[0]) | std::uint32_t(tail[1]) << 8 |
+                               std::uint32_t(tail[2]) << 16 | std::uint32_t(tail[3]) << 24;
   if (stored != Fnv1a(bytes.data(), bytes.size() - 4)) {
     error = "mesh file is damaged (checksum)";
     return false;
@@ -204,7 +204,8 @@ bool MeshFile::Load(const std::string& path, MeshData& mesh) {
     Log::Error(fmt::format("cannot open mesh {}", path));
     return false;
   }
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                        std::istreambuf_iterator<char>());
   std::string error;
   if (!Decode(bytes, mesh, error)) {
     Log::Error(fmt::format("mesh {}: {}", path, error));

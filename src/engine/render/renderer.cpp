@@ -152,7 +152,8 @@ struct Renderer::Impl {
     for (int per_pixel = 0; per_pixel < 2; ++per_pixel) {
       for (int skinned = 0; skinned < 2; ++skinned) {
         ShaderProgram& program = lit[per_pixel * 2 + skinned];
-        const std::string name = fmt::format("lit{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "");
+        const std::string name =
+            fmt::format("lit{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "");
         if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned),
                            ShaderSources::LitFragment(per_pixel))) {
           return false;
@@ -299,11 +300,13 @@ struct Renderer::Impl {
     if (parts.empty()) parts.push_back({0, std::uint32_t(data.indices.size()), Shading::kMatte});
     for (const MeshPart& part : parts) {
       bool translucent = false;
-      const std::uint32_t end = std::min<std::uint32_t>(part.first_index + part.index_count, data.indices.size());
+      const std::uint32_t end =
+          std::min<std::uint32_t>(part.first_index + part.index_count, data.indices.size());
       for (std::uint32_t i = part.first_index; i < end && !translucent; ++i) {
         translucent = data.vertices[data.indices[i]].material.w < 1.0f;
       }
-      mesh.parts.push_back({{part.first_index, end - std::min(end, part.first_index), part.shading}, translucent});
+      mesh.parts.push_back(
+          {{part.first_index, end - std::min(end, part.first_index), part.shading}, translucent});
     }
     gl.GenVertexArrays(1, &mesh.vao);
     gl.BindVertexArray(mesh.vao);
@@ -364,7 +367,8 @@ struct Renderer::Impl {
       positions[i] = glm::vec4(look.points[i].position, std::max(look.points[i].radius, 1e-3f));
       colours[i] = look.points[i].colour;
     }
-    gl.Uniform4fv(program.Location("u_point_position[0]"), Look::kMaxPointLights, glm::value_ptr(positions[0]));
+    gl.Uniform4fv(program.Location("u_point_position[0]"), Look::kMaxPointLights,
+                  glm::value_ptr(positions[0]));
     gl.Uniform3fv(program.Location("u_point_colour[0]"), Look::kMaxPointLights, glm::value_ptr(colours[0]));
     gl.Uniform1i(program.Location("u_point_count"), points);
     gl.Uniform1i(program.Location("u_albedo"), 0);
@@ -388,8 +392,9 @@ struct Renderer::Impl {
       if (it == meshes.end()) continue;
       const GpuMesh& mesh = it->second;
       const glm::vec3 centre = glm::vec3(draw.transform * glm::vec4(glm::vec3(mesh.bounds), 1));
-      const float scale = std::max({glm::length(glm::vec3(draw.transform[0])), glm::length(glm::vec3(draw.transform[1])),
-                                    glm::length(glm::vec3(draw.transform[2]))});
+      const float scale =
+          std::max({glm::length(glm::vec3(draw.transform[0])), glm::length(glm::vec3(draw.transform[1])),
+                    glm::length(glm::vec3(draw.transform[2]))});
       // Skinned meshes can reach past their bind pose; they are never culled here.
       if (!mesh.skinned && !frustum.Touches(centre, mesh.bounds.w * scale)) continue;
       const float depth = glm::dot(centre - camera.position, camera.Forward());
@@ -485,10 +490,19 @@ struct Renderer::Impl {
   void FlushQuads() {
     if (quads.empty()) return;
     switch (batch_blend) {
-      case Blend::kAlpha: gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-      case Blend::kAdditive: gl.BlendFunc(GL_ONE, GL_ONE); break;
-      case Blend::kScreen: gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR); break;
-      case Blend::kDarken: gl.BlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR); break;
+      case Blend::kAlpha:
+        gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case Blend::kAdditive:
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        break;
+      case Blend::kScreen:
+        gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        break;
+      // Shadows darken colour only; the picture stays opaque.
+      case Blend::kDarken:
+        gl.BlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+        break;
     }
     if (batch_depth_test) {
       gl.Enable(GL_DEPTH_TEST);
@@ -498,7 +512,8 @@ struct Renderer::Impl {
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, batch_texture);
     gl.BindBuffer(GL_ARRAY_BUFFER, quad_buffers[0]);
-    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(QuadVertex)), quads.data(), GL_STREAM_DRAW);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(QuadVertex)), quads.data(),
+                  GL_STREAM_DRAW);
     gl.DrawElements(GL_TRIANGLES, GLsizei(quads.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     stats.draw_calls++;
     quads.clear();
@@ -548,8 +563,8 @@ struct Renderer::Impl {
                 s.blend, false);
         continue;
       }
-      AddQuad({centre - u - v, centre + u - v, centre + u + v, centre - u + v}, s.uv_rect, s.colour, s.texture,
-              s.blend, s.depth_test);
+      AddQuad({centre - u - v, centre + u - v, centre + u + v, centre - u + v}, s.uv_rect, s.colour,
+              s.texture, s.blend, s.depth_test);
     }
     for (const Line& line : frame.lines) {
       if (!OnLayer(camera.layer_mask, line.layer)) continue;
@@ -586,7 +601,8 @@ struct Renderer::Impl {
       glm::vec2 size(screen.x, screen.x / aspect);
       if (size.y > screen.y) size = {screen.y * aspect, screen.y};
       const glm::vec2 corner = (screen - size) * 0.5f;
-      AddQuad(rect_corners({corner, size}), {0, 0, 1, 1}, glm::vec4(1), overlay.full_screen, Blend::kAlpha, false);
+      AddQuad(rect_corners({corner, size}), {0, 0, 1, 1}, glm::vec4(1), overlay.full_screen, Blend::kAlpha,
+              false);
       FlushQuads();
     }
     for (const OverlayQuad& q : overlay.quads) {
@@ -669,7 +685,8 @@ struct Renderer::Impl {
     gl.BindFramebuffer(GL_FRAMEBUFFER, capture.framebuffer);
     gl.BindRenderbuffer(GL_RENDERBUFFER, capture.renderbuffers[0]);
     gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, capture.renderbuffers[0]);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                               capture.renderbuffers[0]);
     gl.BindRenderbuffer(GL_RENDERBUFFER, capture.renderbuffers[1]);
     gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
     gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
@@ -681,7 +698,8 @@ struct Renderer::Impl {
       gl.BindFramebuffer(GL_FRAMEBUFFER, capture.resolve);
       gl.BindRenderbuffer(GL_RENDERBUFFER, capture.renderbuffers[2]);
       gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-      gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, capture.renderbuffers[2]);
+      gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                 capture.renderbuffers[2]);
       complete = complete && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     if (!complete) {

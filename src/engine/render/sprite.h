@@ -27,12 +27,12 @@ struct Sprite {
 
   glm::vec3 position{0};
   Facing facing = Facing::kCamera;
-  glm::vec2 size{1};                    // full width and height, for kCamera
-  float rotation = 0;                   // radians about the view direction, for kCamera
-  glm::vec3 axis_u{0.5f, 0, 0};         // half extents, for kOriented
+  glm::vec2 size{1};             // full width and height, for kCamera
+  float rotation = 0;            // radians about the view direction, for kCamera
+  glm::vec3 axis_u{0.5f, 0, 0};  // half extents, for kOriented
   glm::vec3 axis_v{0, 0, 0.5f};
   glm::vec4 colour{1};
-  glm::vec4 uv_rect{0, 0, 1, 1};        // u0, v0, u1, v1; v0 is the texture's top
+  glm::vec4 uv_rect{0, 0, 1, 1};  // u0, v0, u1, v1; v0 is the texture's top
   TextureRef texture{};
   Blend blend = Blend::kAlpha;
   bool depth_test = true;

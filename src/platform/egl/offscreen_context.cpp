@@ -39,7 +39,8 @@ bool Resolve(F& f, const char* name) {
 }
 
 bool ResolveAll(GlFramebufferCalls& gl) {
-  return Resolve(gl.gen_framebuffers, "glGenFramebuffers") && Resolve(gl.bind_framebuffer, "glBindFramebuffer") &&
+  return Resolve(gl.gen_framebuffers, "glGenFramebuffers") &&
+         Resolve(gl.bind_framebuffer, "glBindFramebuffer") &&
          Resolve(gl.delete_framebuffers, "glDeleteFramebuffers") &&
          Resolve(gl.gen_renderbuffers, "glGenRenderbuffers") &&
          Resolve(gl.bind_renderbuffer, "glBindRenderbuffer") &&
@@ -84,7 +85,8 @@ struct OffscreenContext::Egl {
     if (!eglInitialize(candidate, &major, &minor)) return false;
     display = candidate;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return false;
-    const bool surfaceless = HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
+    const bool surfaceless =
+        HasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context");
     const EGLint config_attributes[] = {EGL_RENDERABLE_TYPE,
                                         EGL_OPENGL_ES3_BIT,
                                         EGL_SURFACE_TYPE,
@@ -99,7 +101,8 @@ struct OffscreenContext::Egl {
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, config_attributes, &config, 1, &count) || count == 0) return false;
-    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    const EGLint context_attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0,
+                                         EGL_NONE};
     context = eglCreateContext(display, config, EGL_NO_CONTEXT, context_attributes);
     if (context == EGL_NO_CONTEXT) return false;
     if (!surfaceless) {
