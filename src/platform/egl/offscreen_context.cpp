@@ -74,7 +74,8 @@ struct OffscreenContext::Egl {
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (surface != EGL_NO_SURFACE) eglDestroySurface(display, surface);
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    eglTerminate(display);
+    // The display is not terminated: EGL hands every caller the same display, so ending it
+    // here would pull the ground from under other contexts of this process.
   }
 
   // Tries one display: a GLES 3.0 context made current, surfaceless if allowed, else on a pbuffer.
