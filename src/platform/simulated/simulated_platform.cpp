@@ -1,0 +1,16 @@
+#include "platform/simulated/simulated_platform.h"
+
+namespace platform {
+
+SimulatedPlatform::SimulatedPlatform(const Options& options)
+    : clock_(options.frames_per_second, options.start_unix_millis),
+      audio_(clock_, options.record_audio, options.sample_rate),
+      files_(options.resource_root, FindUserFolders(options.data_folder)),
+      settings_(std::make_unique<FileSettingsStore>(files_.DataFolder() + "/settings.json", log_)),
+      web_(clock_),
+      seed_(options.seed) {}
+
+// The offscreen context is not connected yet; without it pictures are simply not drawn.
+GraphicsContext* SimulatedPlatform::GetOffscreen(int, int) { return nullptr; }
+
+}  // namespace platform
