@@ -50,7 +50,13 @@ SdlPlatform::~SdlPlatform() {
 }
 
 // The offscreen context is connected by the renderer's EGL surface; until then none.
-GraphicsContext* SdlPlatform::GetOffscreen(int, int) { return nullptr; }
+GraphicsContext* SdlPlatform::GetOffscreen(int width, int height) {
+  if (!offscreen_ || offscreen_->Width() != width || offscreen_->Height() != height) {
+    offscreen_.reset();
+    offscreen_ = OffscreenContext::Create(width, height);
+  }
+  return offscreen_.get();
+}
 
 void SdlPlatform::UpdateSizes(SdlEventTranslator& translator) const {
   if (!window_) return;

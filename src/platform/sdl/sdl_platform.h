@@ -8,6 +8,7 @@
 #include "platform/curl_web.h"
 #include "platform/file_settings_store.h"
 #include "platform/folder_files.h"
+#include "platform/egl/offscreen_context.h"
 #include "platform/platform.h"
 #include "platform/sdl/openal_audio_output.h"
 #include "platform/sdl/sdl_device.h"
@@ -81,6 +82,7 @@ class SdlPlatform : public Platform {
   CurlWeb web_;
   SdlDevice device_;
   uint64_t seed_;
+  std::unique_ptr<OffscreenContext> offscreen_;
 };
 
 // "1280x720" as a size; none when it does not read so.

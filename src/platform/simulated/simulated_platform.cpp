@@ -11,6 +11,12 @@ SimulatedPlatform::SimulatedPlatform(const Options& options)
       seed_(options.seed) {}
 
 // The offscreen context is not connected yet; without it pictures are simply not drawn.
-GraphicsContext* SimulatedPlatform::GetOffscreen(int, int) { return nullptr; }
+GraphicsContext* SimulatedPlatform::GetOffscreen(int width, int height) {
+  if (!offscreen_ || offscreen_->Width() != width || offscreen_->Height() != height) {
+    offscreen_.reset();
+    offscreen_ = OffscreenContext::Create(width, height);
+  }
+  return offscreen_.get();
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/file_settings_store.h"
 #include "platform/folder_files.h"
+#include "platform/egl/offscreen_context.h"
 #include "platform/platform.h"
 #include "platform/simulated/recording_log_sink.h"
 #include "platform/simulated/simulated_audio_output.h"
@@ -52,6 +53,7 @@ class SimulatedPlatform : public Platform {
   SimulatedWeb web_;
   SimulatedDevice device_;
   uint64_t seed_;
+  std::unique_ptr<OffscreenContext> offscreen_;
 };
 
 }  // namespace platform

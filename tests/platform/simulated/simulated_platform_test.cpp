@@ -134,5 +134,17 @@ TEST_F(SimulatedPlatformTest, SettingsPersistInTheDataFolder) {
   EXPECT_EQ(platform.GetScreen(), nullptr);
 }
 
+
+TEST_F(SimulatedPlatformTest, OffscreenContextIsMadeOnDemandAndRemadeForANewSize) {
+  SimulatedPlatform platform(Options());
+  GraphicsContext* small = platform.GetOffscreen(64, 32);
+  if (!small) GTEST_SKIP() << "no GL driver here";
+  EXPECT_EQ(small->Width(), 64);
+  EXPECT_EQ(platform.GetOffscreen(64, 32), small);
+  GraphicsContext* big = platform.GetOffscreen(128, 96);
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->Height(), 96);
+}
+
 }  // namespace
 }  // namespace platform
