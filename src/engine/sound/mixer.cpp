@@ -18,6 +18,9 @@ constexpr size_t kBlockFrames = 512;
 // A longer step (a stall, a return from the background) still advances every voice fully, but
 // only its last quarter second is mixed, so the device is not handed a backlog to play late.
 constexpr double kMaxMixedSeconds = 0.25;
+// Steps given as n / rate seconds come back as n frames give or take rounding; this much of a
+// frame counts as a whole one so that such a step is not a frame short.
+constexpr double kFrameSlack = 1e-6;
 
 float Clamped(float value, float high) { return value > 0 ? std::min(value, high) : 0.0f; }
 
@@ -147,7 +150,7 @@ void Mixer::Update(double seconds) {
     carry_frames_ = 0;
   }
   const double exact = seconds * rate_ + carry_frames_;
-  const double whole = std::floor(exact);
+  const double whole = std::floor(exact + kFrameSlack);
   carry_frames_ = exact - whole;
   auto frames = static_cast<size_t>(whole);
   const double step_scale = static_cast<double>(AudioClip::kSampleRate) / rate_;

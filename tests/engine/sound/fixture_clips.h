@@ -30,12 +30,12 @@ inline AudioClip FixtureClip(const std::string& file) {
   return clip ? *clip : *AudioClip::FromSamples(file, {0, 0});
 }
 
-// A clip whose frame i holds (i + 1) / frames on the left and its negation on the right, so
-// every output sample tells which clip position it came from.
+// A clip whose frame i holds (i + 1) / frames / 2 on the left and its negation on the right, so
+// every output sample tells which clip position it came from; it stays below the limiter's knee.
 inline AudioClip RampClip(size_t frames) {
   std::vector<float> samples;
   for (size_t i = 0; i < frames; ++i) {
-    const float v = static_cast<float>(i + 1) / static_cast<float>(frames);
+    const float v = static_cast<float>(i + 1) / static_cast<float>(frames * 2);
     samples.push_back(v);
     samples.push_back(-v);
   }
