@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/sound/ogg_page_check.h"
+
 namespace engine {
 namespace {
 
@@ -60,6 +62,8 @@ std::optional<AudioClip> AudioClip::FromOpus(std::string_view name, std::string_
   std::unique_ptr<OggOpusFile, OpusFileCloser> file(
       op_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &code));
   if (!file) return Fail(name, OpusErrorText(code), error);
+  if (const std::string_view damage = OggStreamDamage(bytes); !damage.empty())
+    return Fail(name, damage, error);
 
   const int64_t total = op_pcm_total(file.get(), -1);
   if (total > kMaxFrames) return Fail(name, "longer than ten minutes", error);
@@ -79,6 +83,9 @@ std::optional<AudioClip> AudioClip::FromOpus(std::string_view name, std::string_
     samples.insert(samples.end(), chunk.begin(), chunk.begin() + static_cast<ptrdiff_t>(frames) * kChannels);
   }
   if (samples.empty()) return Fail(name, "no audio", error);
+  // A damaged page the decoder stepped over leaves the sound shorter than the stream says.
+  if (static_cast<int64_t>(samples.size() / kChannels) != total)
+    return Fail(name, "damaged audio pages", error);
   return AudioClip(std::string(name), std::make_shared<const std::vector<float>>(std::move(samples)));
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/sound/fixture_clips.h"
 #include "engine/sound/signal_measures.h"
 
@@ -41,6 +43,17 @@ TEST(AudioClipTest, DamagedOrEmptyFilesGiveAnErrorAndNoClip) {
   for (size_t i = good.size() / 3; i < good.size(); i += 7) scrambled[i] = static_cast<char>(~scrambled[i]);
   std::string wrong_magic = good;
   wrong_magic[0] = 'X';
+  // The fixture is made in pages of 100 ms: two header pages, then six of audio.
+  std::vector<size_t> pages;
+  for (size_t at = good.find("OggS"); at != std::string::npos; at = good.find("OggS", at + 1))
+    pages.push_back(at);
+  ASSERT_EQ(pages.size(), 8u);
+  const auto flipped_in_page = [&](size_t page) {
+    std::string bytes = good;
+    const size_t at = page + 1 < pages.size() ? (pages[page] + pages[page + 1]) / 2 : good.size() - 5;
+    bytes[at] = static_cast<char>(~bytes[at]);
+    return bytes;
+  };
   const struct {
     const char* what;
     std::string bytes;
@@ -50,6 +63,12 @@ TEST(AudioClipTest, DamagedOrEmptyFilesGiveAnErrorAndNoClip) {
       {"header cut short", good.substr(0, 40)},
       {"no capture pattern", wrong_magic},
       {"scrambled audio pages", scrambled},
+      {"first audio page damaged", flipped_in_page(2)},
+      {"middle audio page damaged", flipped_in_page(4)},
+      {"last audio page damaged", flipped_in_page(7)},
+      {"a page missing", good.substr(0, pages[3]) + good.substr(pages[4])},
+      {"cut at a page boundary", good.substr(0, pages[5])},
+      {"cut inside a page", good.substr(0, pages[5] + 100)},
   };
   for (const auto& c : cases) {
     std::string error;

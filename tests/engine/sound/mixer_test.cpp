@@ -42,6 +42,14 @@ struct EndCase {
   int device_rate;
 };
 
+std::string EndCaseName(const ::testing::TestParamInfo<EndCase>& info) {
+  const int rate = info.param.device_rate;
+  const std::string device = rate == 0  ? "NoDevice"
+                             : rate < 0 ? "Unavailable"
+                                        : "Rate" + std::to_string(rate);
+  return "Pitch" + std::to_string(static_cast<int>(info.param.pitch * 10)) + "Tenths" + device;
+}
+
 class MixerEndTest : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(MixerEndTest, VoiceEndsWhenItsLengthOverPitchHasPassed) {
@@ -71,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(PitchAndDevice, MixerEndTest,
                          ::testing::Values(EndCase{1, 0}, EndCase{2, 0}, EndCase{0.5f, 0}, EndCase{3, 0},
                                            EndCase{1, -1}, EndCase{2, -1}, EndCase{1, kRate},
                                            EndCase{2, kRate}, EndCase{0.5f, kRate}, EndCase{3, kRate},
-                                           EndCase{1, 44100}, EndCase{2, 44100}));
+                                           EndCase{1, 44100}, EndCase{2, 44100}),
+                         EndCaseName);
 
 TEST(MixerTest, FinishedIsExactToTheFrame) {
   for (bool device : {false, true}) {
@@ -130,6 +139,13 @@ TEST(MixerTest, PitchResamplesBetweenFrames) {
   for (size_t i = 0; i < 8; ++i) {
     EXPECT_NEAR(r.Left(i), expected[i], 1e-6) << "frame " << i;
     EXPECT_NEAR(r.output.Samples()[i * 2 + 1], -expected[i], 1e-6) << "frame " << i;
+  }
+  // Halfway past the last frame: a looping voice leans towards its first frame, another holds.
+  for (bool loop : {false, true}) {
+    Recorded wrap;
+    wrap.mixer.Play(clip, {.pitch = 0.5f, .loop = loop});
+    wrap.mixer.Update(200 * kFrame);
+    EXPECT_NEAR(wrap.Left(199), loop ? (0.5f + 0.005f) / 2 : 0.5f, 1e-6) << "loop " << loop;
   }
 }
 
