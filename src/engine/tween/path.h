@@ -6,8 +6,8 @@
 namespace engine {
 
 // A smooth Catmull-Rom curve through 3D points, open or a closed loop, travelled at constant speed:
-// positions are looked up by distance along the curve through a table of lengths sampled ten times
-// per segment.
+// a table of lengths at ten samples per segment finds the step holding a distance, and the point is
+// placed within that step by its exact length.
 class CatmullRomPath {
  public:
   // How far ahead LookAhead looks by default, as a fraction of the whole path.
@@ -34,7 +34,18 @@ class CatmullRomPath {
  private:
   static constexpr int kSamplesPerSegment = 10;
 
+  // The segment holding a parameter, in power form, with the parameter within it.
+  struct Segment {
+    float t;
+    glm::vec3 a, b, c, d;
+  };
+
   int SegmentCount() const;
+  Segment SegmentAt(float parameter) const;
+  // Length of the curve per unit of parameter.
+  float Speed(float parameter) const;
+  // The length between two parameters within one segment.
+  float ArcLength(float from, float to) const;
   // The curve parameter `distance` along the path, for distance within [0, Length()].
   float ParameterAtDistance(float distance) const;
 
