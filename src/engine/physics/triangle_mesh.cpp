@@ -17,21 +17,30 @@ constexpr std::uint32_t kLeafTriangles = 4;
 // Determinants below this are rays running along the triangle's plane.
 constexpr float kParallel = 1e-9f;
 
+// A zero direction component stands in as a huge one, so that the slab products never become
+// 0 * infinity: a ray along a slab's boundary then counts as inside that slab.
+constexpr float kHugeInverse = 1e30f;
+
 struct InverseRay {
+  explicit InverseRay(const Ray& ray) : origin(ray.origin) {
+    for (int i = 0; i < 3; ++i) {
+      float d = ray.direction[i];
+      inverse_direction[i] = d != 0 ? 1 / d : std::copysign(kHugeInverse, d);
+    }
+  }
   glm::vec3 origin;
   glm::vec3 inverse_direction;
 };
 
-// Slab test; returns the entry distance or a negative value for a miss. fmin and fmax drop the NaN
-// of a zero direction on a slab's boundary, which then counts as inside that slab.
+// Slab test; returns the entry distance or a negative value for a miss.
 float EnterBox(const InverseRay& ray, const glm::vec3& min, const glm::vec3& max, float limit) {
   float t_min = 0;
   float t_max = limit;
   for (int i = 0; i < 3; ++i) {
     float t0 = (min[i] - ray.origin[i]) * ray.inverse_direction[i];
     float t1 = (max[i] - ray.origin[i]) * ray.inverse_direction[i];
-    t_min = std::fmax(t_min, std::fmin(t0, t1));
-    t_max = std::fmin(t_max, std::fmax(t0, t1));
+    t_min = std::max(t_min, std::min(t0, t1));
+    t_max = std::min(t_max, std::max(t0, t1));
   }
   return t_min <= t_max ? t_min : -1.0f;
 }
@@ -67,11 +76,19 @@ TriangleMesh::TriangleMesh(std::vector<glm::vec3> positions, std::vector<std::ui
   for (const Triangle& t : triangles_) {
     centroids.push_back((positions_[t.corner[0]] + positions_[t.corner[1]] + positions_[t.corner[2]]) / 3.0f);
   }
+  std::vector<std::uint32_t> order(triangles_.size());
+  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
   nodes_.reserve(2 * triangles_.size() / kLeafTriangles + 1);
-  Build(0, static_cast<std::uint32_t>(triangles_.size()), centroids);
+  Build(0, static_cast<std::uint32_t>(order.size()), order, centroids);
+  // Leaves refer to ranges of the build order.
+  std::vector<Triangle> ordered;
+  ordered.reserve(order.size());
+  for (std::uint32_t i : order) ordered.push_back(triangles_[i]);
+  triangles_ = std::move(ordered);
 }
 
-std::uint32_t TriangleMesh::Build(std::uint32_t begin, std::uint32_t end, std::vector<glm::vec3>& centroids) {
+std::uint32_t TriangleMesh::Build(std::uint32_t begin, std::uint32_t end, std::vector<std::uint32_t>& order,
+                                  const std::vector<glm::vec3>& centroids) {
   std::uint32_t index = static_cast<std::uint32_t>(nodes_.size());
   nodes_.push_back({});
   glm::vec3 min(kUnlimitedDistance);
@@ -79,12 +96,12 @@ std::uint32_t TriangleMesh::Build(std::uint32_t begin, std::uint32_t end, std::v
   glm::vec3 centroid_min(kUnlimitedDistance);
   glm::vec3 centroid_max(-kUnlimitedDistance);
   for (std::uint32_t i = begin; i < end; ++i) {
-    for (std::uint32_t corner : triangles_[i].corner) {
+    for (std::uint32_t corner : triangles_[order[i]].corner) {
       min = glm::min(min, positions_[corner]);
       max = glm::max(max, positions_[corner]);
     }
-    centroid_min = glm::min(centroid_min, centroids[i]);
-    centroid_max = glm::max(centroid_max, centroids[i]);
+    centroid_min = glm::min(centroid_min, centroids[order[i]]);
+    centroid_max = glm::max(centroid_max, centroids[order[i]]);
   }
   nodes_[index].min = min;
   nodes_[index].max = max;
@@ -97,23 +114,12 @@ std::uint32_t TriangleMesh::Build(std::uint32_t begin, std::uint32_t end, std::v
     return index;
   }
 
-  // Median split: sorts triangles and their centroids together through an index order.
+  // Median split along the widest spread of centres.
   std::uint32_t middle = begin + (end - begin) / 2;
-  std::vector<std::uint32_t> order(end - begin);
-  for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = begin + i;
-  std::nth_element(order.begin(), order.begin() + (middle - begin), order.end(),
+  std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end,
                    [&](std::uint32_t a, std::uint32_t b) { return centroids[a][axis] < centroids[b][axis]; });
-  std::vector<Triangle> triangles(order.size());
-  std::vector<glm::vec3> sorted_centroids(order.size());
-  for (std::uint32_t i = 0; i < order.size(); ++i) {
-    triangles[i] = triangles_[order[i]];
-    sorted_centroids[i] = centroids[order[i]];
-  }
-  std::copy(triangles.begin(), triangles.end(), triangles_.begin() + begin);
-  std::copy(sorted_centroids.begin(), sorted_centroids.end(), centroids.begin() + begin);
-
-  Build(begin, middle, centroids);
-  std::uint32_t second = Build(middle, end, centroids);
+  Build(begin, middle, order, centroids);
+  std::uint32_t second = Build(middle, end, order, centroids);
   nodes_[index].first = second;
   nodes_[index].count = 0;
   return index;
@@ -122,29 +128,36 @@ std::uint32_t TriangleMesh::Build(std::uint32_t begin, std::uint32_t end, std::v
 template <typename Visitor>
 void TriangleMesh::Traverse(const Ray& ray, Visitor& visitor) const {
   if (nodes_.empty()) return;
-  InverseRay inverse{ray.origin, 1.0f / ray.direction};
+  InverseRay inverse(ray);
+  struct Entry {
+    std::uint32_t node;
+    float distance;  // where the ray enters the node's box
+  };
   // The tree is balanced, so its depth stays near log2 of the triangle count.
   constexpr int kMaxDepth = 64;
-  std::uint32_t stack[kMaxDepth];
+  Entry stack[kMaxDepth];
   int size = 0;
-  stack[size++] = 0;
+  float root = EnterBox(inverse, nodes_[0].min, nodes_[0].max, visitor.Limit());
+  if (root >= 0) stack[size++] = {0, root};
   while (size > 0) {
-    const Node& node = nodes_[stack[--size]];
+    Entry entry = stack[--size];
     float limit = visitor.Limit();
-    if (EnterBox(inverse, node.min, node.max, limit) < 0) continue;
+    if (entry.distance > limit) continue;
+    const Node& node = nodes_[entry.node];
     if (node.count > 0) {
       for (std::uint32_t i = node.first; i < node.first + node.count; ++i) visitor.Visit(triangles_[i]);
       continue;
     }
-    std::uint32_t first = static_cast<std::uint32_t>(&node - nodes_.data()) + 1;
-    std::uint32_t second = node.first;
-    // Visit the nearer child first so that the nearest hit shrinks the search early.
-    float enter_first = EnterBox(inverse, nodes_[first].min, nodes_[first].max, limit);
-    float enter_second = EnterBox(inverse, nodes_[second].min, nodes_[second].max, limit);
-    if (enter_first >= 0 && enter_second >= 0 && enter_second < enter_first) std::swap(first, second);
+    Entry first{entry.node + 1, 0};
+    Entry second{node.first, 0};
+    first.distance = EnterBox(inverse, nodes_[first.node].min, nodes_[first.node].max, limit);
+    second.distance = EnterBox(inverse, nodes_[second.node].min, nodes_[second.node].max, limit);
+    // The nearer child goes on top so that its hits shrink the limit before the other is opened.
+    if (first.distance >= 0 && second.distance >= 0 && second.distance < first.distance)
+      std::swap(first, second);
     if (size + 2 > kMaxDepth) continue;
-    stack[size++] = second;
-    stack[size++] = first;
+    if (second.distance >= 0) stack[size++] = second;
+    if (first.distance >= 0) stack[size++] = first;
   }
 }
 

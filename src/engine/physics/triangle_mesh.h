@@ -47,7 +47,9 @@ class TriangleMesh {
     std::uint32_t count;
   };
 
-  std::uint32_t Build(std::uint32_t begin, std::uint32_t end, std::vector<glm::vec3>& centroids);
+  // Builds the node over order[begin, end) (indices into triangles_) and returns its index.
+  std::uint32_t Build(std::uint32_t begin, std::uint32_t end, std::vector<std::uint32_t>& order,
+                      const std::vector<glm::vec3>& centroids);
   // Hands visitor.Visit every triangle in a node that the ray enters before visitor.Limit().
   template <typename Visitor>
   void Traverse(const Ray& ray, Visitor& visitor) const;
