@@ -7,6 +7,8 @@ namespace engine {
 
 // A half-line in world space: an origin and a unit direction.
 struct Ray {
+  // From the origin along +z.
+  Ray() : origin(0), direction(0, 0, 1) {}
   // The direction is normalised here; a zero direction stays zero and hits nothing.
   Ray(const glm::vec3& origin, const glm::vec3& direction);
 
