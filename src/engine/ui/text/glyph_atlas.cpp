@@ -37,7 +37,7 @@ void GlyphAtlas::Reset() {
 }
 
 GlyphAtlas::Entry GlyphAtlas::Get(const FontSet& fonts, FontSet::FontId font, std::uint32_t glyph,
-                                  int size_px, float outline_px) {
+                                  int size_px, float outline_px, WhenFull when_full) {
   const Key key{font, glyph, size_px, static_cast<int>(std::lround(outline_px * 64))};
   if (const auto found = entries_.find(key); found != entries_.end()) return found->second;
 
@@ -47,27 +47,29 @@ GlyphAtlas::Entry GlyphAtlas::Get(const FontSet& fonts, FontSet::FontId font, st
   entry.left = bitmap.left;
   entry.top = bitmap.top;
   if (bitmap.width > 0 && bitmap.height > 0) {
-    if (Place(bitmap.width, bitmap.height, entry)) {
+    if (bitmap.width + 2 * kPadding > page_size_ || bitmap.height + 2 * kPadding > page_size_) {
+      Log::Warning(fmt::format("glyph {} of {} at {} px is larger than an atlas page", glyph,
+                               fonts.Get(font).Name(), size_px));
+    } else if (!Place(bitmap.width, bitmap.height, when_full, entry)) {
+      return Entry{};
+    } else {
       Page& page = pages_[static_cast<std::size_t>(entry.page)];
       for (int row = 0; row < bitmap.height; ++row) {
         std::memcpy(page.pixels.data() + static_cast<std::size_t>(entry.y + row) * page_size_ + entry.x,
                     bitmap.pixels.data() + static_cast<std::size_t>(row) * bitmap.width, bitmap.width);
       }
       page.dirty = true;
-    } else {
-      Log::Warning(fmt::format("glyph {} of {} at {} px does not fit an atlas page", glyph,
-                               fonts.Get(font).Name(), size_px));
     }
   }
   return entries_.emplace(key, entry).first->second;
 }
 
-bool GlyphAtlas::Place(int width, int height, Entry& entry) {
-  if (width + 2 * kPadding > page_size_ || height + 2 * kPadding > page_size_) return false;
+bool GlyphAtlas::Place(int width, int height, WhenFull when_full, Entry& entry) {
   for (std::size_t page = 0; page < pages_.size(); ++page) {
     if (PlaceOnPage(page, width, height, entry)) return true;
   }
   if (static_cast<int>(pages_.size()) == max_pages_) {
+    if (when_full == WhenFull::kSkip) return false;
     Log::Info(fmt::format("glyph atlas full at {} pages; clearing it", max_pages_));
     Reset();
   }

@@ -25,9 +25,14 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(int page_size = 1024, int max_pages = 4);
 
+  // What a glyph that finds every page full does: clear the atlas, or come back empty (uncached)
+  // so the quads already made from this generation stay valid.
+  enum class WhenFull { kReset, kSkip };
+
   // Rasterises on first use. Empty glyphs (spaces) and any too big for a page come back with
   // zero size.
-  Entry Get(const FontSet& fonts, FontSet::FontId font, std::uint32_t glyph, int size_px, float outline_px);
+  Entry Get(const FontSet& fonts, FontSet::FontId font, std::uint32_t glyph, int size_px, float outline_px,
+            WhenFull when_full = WhenFull::kReset);
 
   int PageSize() const { return page_size_; }
   std::vector<Page>& Pages() { return pages_; }
@@ -53,7 +58,7 @@ class GlyphAtlas {
     std::vector<Shelf> shelves;
     int next_y = 0;
   };
-  bool Place(int width, int height, Entry& entry);
+  bool Place(int width, int height, WhenFull when_full, Entry& entry);
   bool PlaceOnPage(std::size_t page, int width, int height, Entry& entry);
 
   int page_size_;

@@ -158,7 +158,8 @@ TextQuad MakeQuad(const GlyphAtlas::Entry& entry, float pen_x, float baseline, T
 }
 
 void EmitQuads(const FontSet& fonts, GlyphAtlas& atlas, const StyledText& styled, const TextStyle& style,
-               int size_px, TextLayout& layout, const std::vector<ArrangedLine>& lines, float box_width) {
+               int size_px, TextLayout& layout, const std::vector<ArrangedLine>& lines, float box_width,
+               GlyphAtlas::WhenFull when_full) {
   std::vector<TextQuad> outlines;
   std::vector<TextQuad> fills;
   const bool truncate = style.overflow == TextOverflow::kTruncate;
@@ -169,10 +170,10 @@ void EmitQuads(const FontSet& fonts, GlyphAtlas& atlas, const StyledText& styled
       if (truncate && (pen_x < -kFitTolerance || pen_x + glyph.advance > box_width + kFitTolerance)) continue;
       const float baseline = line.baseline + glyph.y;
       const TextColor color = styled.styles[glyph.cluster].color;
-      const auto fill = atlas.Get(fonts, glyph.font, glyph.index, size_px, 0);
+      const auto fill = atlas.Get(fonts, glyph.font, glyph.index, size_px, 0, when_full);
       if (fill.width > 0) fills.push_back(MakeQuad(fill, pen_x, baseline, color));
       if (style.outline_width > 0) {
-        const auto ring = atlas.Get(fonts, glyph.font, glyph.index, size_px, style.outline_width);
+        const auto ring = atlas.Get(fonts, glyph.font, glyph.index, size_px, style.outline_width, when_full);
         TextColor outline = style.outline_color;
         outline.a = static_cast<std::uint8_t>(outline.a * color.a / 255);
         if (ring.width > 0) outlines.push_back(MakeQuad(ring, pen_x, baseline, outline));
@@ -243,15 +244,16 @@ TextLayout LayoutText(const FontSet& fonts, GlyphAtlas& atlas, std::string_view 
         {line.begin, line.end, AlignedX(style.horizontal, width, line.width), baseline, line.width});
   }
 
-  // A reset halfway through leaves earlier quads pointing at cleared pages; the second pass
-  // starts from an empty atlas, which holds any one text.
-  constexpr int kPasses = 2;
-  for (int pass = 0; pass < kPasses; ++pass) {
-    const std::uint64_t generation = atlas.Generation();
-    EmitQuads(fonts, atlas, styled, style, size, layout, arrangement.lines, width);
-    layout.atlas_generation = atlas.Generation();
-    if (layout.atlas_generation == generation) break;
+  // A reset halfway through leaves earlier quads pointing at cleared pages, so the text is
+  // emitted again into the fresh atlas; glyphs that still find it full are left out.
+  const std::uint64_t generation = atlas.Generation();
+  EmitQuads(fonts, atlas, styled, style, size, layout, arrangement.lines, width,
+            GlyphAtlas::WhenFull::kReset);
+  if (atlas.Generation() != generation) {
+    EmitQuads(fonts, atlas, styled, style, size, layout, arrangement.lines, width,
+              GlyphAtlas::WhenFull::kSkip);
   }
+  layout.atlas_generation = atlas.Generation();
   return layout;
 }
 
