@@ -31,6 +31,33 @@ std::vector<hb_script_t> ResolveScripts(std::u32string_view text, std::vector<bo
   return scripts;
 }
 
+bool IsRightToLeft(hb_script_t script) {
+  return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL;
+}
+
+// Letters read in their script's direction. A neutral between two letters of one direction
+// takes it; elsewhere it takes the paragraph's, so "moon, " before an Arabic word keeps its
+// comma and space on the left.
+std::vector<bool> ResolveDirections(const std::vector<hb_script_t>& scripts, const std::vector<bool>& neutral,
+                                    bool paragraph_right_to_left) {
+  const std::size_t count = scripts.size();
+  std::vector<bool> out(count, paragraph_right_to_left);
+  std::vector<int> next_strong(count + 1, -1);  // -1 none, 0 left to right, 1 right to left
+  for (std::size_t i = count; i-- > 0;) {
+    next_strong[i] = neutral[i] ? next_strong[i + 1] : (IsRightToLeft(scripts[i]) ? 1 : 0);
+  }
+  int previous_strong = -1;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!neutral[i]) {
+      out[i] = IsRightToLeft(scripts[i]);
+      previous_strong = out[i] ? 1 : 0;
+    } else if (previous_strong != -1 && previous_strong == next_strong[i + 1]) {
+      out[i] = previous_strong == 1;
+    }
+  }
+  return out;
+}
+
 void ShapeRun(const FontSet& fonts, std::u32string_view text, hb_script_t script, float size_px,
               ShapedParagraph::Run& run) {
   hb_buffer_t* buffer = hb_buffer_create();
@@ -65,12 +92,18 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, std::u32string_view text,
   if (text.empty() || fonts.Empty()) return out;
 
   std::vector<bool> neutral;
-  const std::vector<hb_script_t> scripts = ResolveScripts(text, neutral);
+  std::vector<hb_script_t> scripts = ResolveScripts(text, neutral);
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!neutral[i]) {
-      out.right_to_left = hb_script_get_horizontal_direction(scripts[i]) == HB_DIRECTION_RTL;
+      out.right_to_left = IsRightToLeft(scripts[i]);
       break;
     }
+  }
+  const std::vector<bool> right_to_left = ResolveDirections(scripts, neutral, out.right_to_left);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    // A neutral set against its script's direction (the space between an Arabic and a Latin
+    // word) shapes apart, in a run of its own direction.
+    if (neutral[i] && right_to_left[i] != IsRightToLeft(scripts[i])) scripts[i] = HB_SCRIPT_COMMON;
   }
 
   std::vector<FontSet::FontId> chosen(text.size());
@@ -83,10 +116,10 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, std::u32string_view text,
 
   std::vector<hb_script_t> run_scripts;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (i == 0 || scripts[i] != scripts[i - 1] || chosen[i] != chosen[i - 1]) {
+    if (i == 0 || scripts[i] != scripts[i - 1] || chosen[i] != chosen[i - 1] ||
+        right_to_left[i] != right_to_left[i - 1]) {
       if (!out.runs.empty()) out.runs.back().end = i;
-      const bool rtl = hb_script_get_horizontal_direction(scripts[i]) == HB_DIRECTION_RTL;
-      out.runs.push_back({i, text.size(), rtl, chosen[i], {}});
+      out.runs.push_back({i, text.size(), right_to_left[i], chosen[i], {}});
       run_scripts.push_back(scripts[i]);
     }
   }

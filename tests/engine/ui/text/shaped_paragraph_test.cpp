@@ -39,21 +39,30 @@ TEST(ShapedParagraphTest, ArabicJoinsAndRunsRightToLeft) {
   EXPECT_NE(run.glyphs[1].index, run.glyphs[2].index) << "medial and initial forms differ";
 }
 
-TEST(ShapedParagraphTest, RunsSplitByScriptAndFontWithSpacesJoiningTheirNeighbours) {
+TEST(ShapedParagraphTest, RunsSplitByScriptFontAndDirection) {
   struct Case {
     const char32_t* text;
     std::vector<std::size_t> run_begins;
+    const char* directions;  // per run: L left to right, R right to left
   };
   const Case cases[] = {
-      {U"Hello \u041C\u0438\u0440", {0, 6}},                 // Latin, Cyrillic: one font, two scripts
-      {U"moon \u6708\u4EAE \u0642\u0645\u0631", {0, 5, 8}},  // Latin, Chinese, Arabic
-      {U"\u0642\u0645\u0631 moon", {0, 4}},
+      {U"Hello \u041C\u0438\u0440", {0, 6}, "LL"},  // Latin, Cyrillic: one font, two scripts
+      {U"moon \u6708\u4EAE \u0642\u0645\u0631", {0, 5, 8}, "LLR"},
+      {U"\u0642\u0645\u0631 moon", {0, 4}, "RL"},
+      // Between an Arabic and a Latin word the space reads as its paragraph does.
+      {U"moon \u0642\u0645\u0631 moon", {0, 5, 8, 9}, "LRLL"},
+      {U"\u0642\u0645\u0631 \u0642\u0645\u0631, moon", {0, 9}, "RL"},
   };
   for (const auto& c : cases) {
     const ShapedParagraph shaped = Shape(c.text);
     std::vector<std::size_t> begins;
-    for (const auto& run : shaped.runs) begins.push_back(run.begin);
-    EXPECT_EQ(begins, c.run_begins);
+    std::string directions;
+    for (const auto& run : shaped.runs) {
+      begins.push_back(run.begin);
+      directions += run.right_to_left ? 'R' : 'L';
+    }
+    EXPECT_EQ(begins, c.run_begins) << directions;
+    EXPECT_EQ(directions, c.directions);
   }
 }
 
