@@ -44,25 +44,33 @@ TEST(ShapedParagraphTest, RunsSplitByScriptFontAndDirection) {
     const char32_t* text;
     std::vector<std::size_t> run_begins;
     const char* directions;  // per run: L left to right, R right to left
+    const char* fonts;       // per run: M main, A Arabic, C Chinese
   };
   const Case cases[] = {
-      {U"Hello \u041C\u0438\u0440", {0, 6}, "LL"},  // Latin, Cyrillic: one font, two scripts
-      {U"moon \u6708\u4EAE \u0642\u0645\u0631", {0, 5, 8}, "LLR"},
-      {U"\u0642\u0645\u0631 moon", {0, 4}, "RL"},
+      {U"Hello \u041C\u0438\u0440", {0, 6}, "LL", "MM"},  // Latin, Cyrillic: one font, two scripts
+      {U"moon \u6708\u4EAE \u0642\u0645\u0631", {0, 5, 8}, "LLR", "MCA"},
+      {U"\u0642\u0645\u0631 moon", {0, 4}, "RL", "AM"},
       // Between an Arabic and a Latin word the space reads as its paragraph does.
-      {U"moon \u0642\u0645\u0631 moon", {0, 5, 8, 9}, "LRLL"},
-      {U"\u0642\u0645\u0631 \u0642\u0645\u0631, moon", {0, 9}, "RL"},
+      {U"moon \u0642\u0645\u0631 moon", {0, 5, 8, 9}, "LRLL", "MAAM"},
+      {U"\u0642\u0645\u0631 \u0642\u0645\u0631, moon", {0, 9}, "RL", "AM"},
   };
   for (const auto& c : cases) {
     const ShapedParagraph shaped = Shape(c.text);
     std::vector<std::size_t> begins;
     std::string directions;
+    std::string fonts;
     for (const auto& run : shaped.runs) {
       begins.push_back(run.begin);
       directions += run.right_to_left ? 'R' : 'L';
+      const std::string& name = GameFonts().Get(run.font).Name();
+      fonts += name.starts_with("Comfortaa")        ? 'M'
+               : name.starts_with("NotoSansArabic") ? 'A'
+               : name.starts_with("wqy")            ? 'C'
+                                                    : '?';
     }
-    EXPECT_EQ(begins, c.run_begins) << directions;
+    EXPECT_EQ(begins, c.run_begins);
     EXPECT_EQ(directions, c.directions);
+    EXPECT_EQ(fonts, c.fonts);
   }
 }
 
