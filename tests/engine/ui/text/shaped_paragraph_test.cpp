@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/text/text_layout.h"
 #include "game_fonts.h"
 
@@ -74,30 +76,44 @@ TEST(ShapedParagraphTest, RunsSplitByScriptFontAndDirection) {
   }
 }
 
-TEST(ShapedParagraphTest, MixedDirectionLinePlacesArabicRightToLeftBetweenLatinWords) {
+// Words are told apart by colour: each gets its own, and its quads' left edges must be in the
+// expected order on screen.
+std::vector<TextColor> WordOrderOnScreen(std::string_view markup) {
   GlyphAtlas atlas;
   TextStyle style;
   style.wrap = false;
-  // "sleep <qamar> well" with the Arabic word in the middle of left-to-right text.
-  const std::string text = "sleep \u0642\u0645\u0631 well";
-  const TextLayout layout = LayoutText(GameFonts(), atlas, text, style, 600, 100);
-  // Fill quads in visual order: s l e e p, then the Arabic letters last-first, then w e l l.
-  ASSERT_EQ(layout.quads.size(), 12u);
-  std::vector<float> xs;
-  for (const auto& quad : layout.quads) xs.push_back(quad.screen.x);
-  EXPECT_TRUE(std::is_sorted(xs.begin(), xs.end()));
-  // A right-to-left paragraph puts its first word at the right.
-  const TextLayout rtl = LayoutText(GameFonts(), atlas, "\u0642\u0645\u0631 moon", style, 600, 100);
-  ASSERT_EQ(rtl.quads.size(), 7u);
-  float arabic_left = 1e9f, latin_right = 0;
-  for (std::size_t i = 0; i < rtl.quads.size(); ++i) {
-    const auto& quad = rtl.quads[i];
-    if (i < 4)
-      latin_right = std::max(latin_right, quad.screen.x + quad.screen.width);
-    else
-      arabic_left = std::min(arabic_left, quad.screen.x);
+  const TextLayout layout = LayoutText(GameFonts(), atlas, markup, style, 800, 100);
+  std::vector<std::pair<float, TextColor>> lefts;
+  for (const auto& quad : layout.quads) {
+    auto found =
+        std::find_if(lefts.begin(), lefts.end(), [&](const auto& l) { return l.second == quad.color; });
+    if (found == lefts.end()) {
+      lefts.emplace_back(quad.screen.x, quad.color);
+    } else {
+      found->first = std::min(found->first, quad.screen.x);
+    }
   }
-  EXPECT_LT(latin_right, arabic_left);
+  std::sort(lefts.begin(), lefts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<TextColor> order;
+  for (const auto& [left, color] : lefts) order.push_back(color);
+  return order;
+}
+
+TEST(ShapedParagraphTest, WordsOfMixedDirectionLinesAppearInReadingOrder) {
+  const TextColor kRed{255, 0, 0, 255}, kGreen{0, 128, 0, 255}, kBlue{0, 0, 255, 255};
+  const TextColor kWhite{255, 255, 255, 255};
+  // Left-to-right paragraph: an Arabic word keeps its place between the Latin ones, and two
+  // Arabic words side by side read right to left as a pair.
+  EXPECT_EQ(WordOrderOnScreen("<color=red>sleep</color> \u0642\u0645\u0631 <color=blue>well</color>"),
+            (std::vector{kRed, kWhite, kBlue}));
+  EXPECT_EQ(WordOrderOnScreen("<color=red>sleep</color> \u0642\u0645\u0631 <color=green>\u0646\u0645</color> "
+                              "<color=blue>well</color>"),
+            (std::vector{kRed, kGreen, kWhite, kBlue}));
+  // Right-to-left paragraph: its first word on the right, Latin words inside keep their order.
+  EXPECT_EQ(WordOrderOnScreen("\u0642\u0645\u0631 <color=red>good</color> <color=blue>night</color>"),
+            (std::vector{kRed, kBlue, kWhite}));
+  EXPECT_EQ(WordOrderOnScreen("\u0642\u0645\u0631 <color=green>\u0646\u0645</color>"),
+            (std::vector{kGreen, kWhite}));
 }
 
 }  // namespace
