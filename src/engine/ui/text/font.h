@@ -29,7 +29,8 @@ struct GlyphBitmap {
 };
 
 // One font face loaded from bytes held in memory: answers coverage, gives shaping at a size and
-// rasterises glyphs, filled or as an outline ring.
+// rasterises glyphs, filled or as an outline ring. For one thread: shaping and rasterising set
+// the face's size.
 class Font {
   struct Token {};  // lets Load reach the constructor through make_unique
 

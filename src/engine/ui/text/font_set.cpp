@@ -78,8 +78,10 @@ FontSet::FontId FontSet::Main(FontWeight weight) const { return IdFor(0, weight)
 void FontSet::MapName(std::string_view name, FontWeight weight) { names_[Lowered(name)] = weight; }
 
 FontWeight FontSet::Resolve(std::string_view requested_name) const {
-  const auto found = names_.find(Lowered(requested_name));
+  std::string lowered = Lowered(requested_name);
+  const auto found = names_.find(lowered);
   if (found != names_.end()) return found->second;
+  if (!unmapped_warned_.insert(std::move(lowered)).second) return FontWeight::kRegular;
   Log::Warning(fmt::format("font \"{}\" is not in the font table; using the main font", requested_name));
   return FontWeight::kRegular;
 }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ class FontSet {
   const Font& Get(FontId id) const;
   FontId Main(FontWeight weight) const;
 
-  // Any name is answered: those in the table get their mapped weight, others the main regular.
+  // Any name is answered: those in the table (case aside) get their mapped weight, others the
+  // main regular, with one warning a name.
   void MapName(std::string_view name, FontWeight weight);
   FontWeight Resolve(std::string_view requested_name) const;
 
@@ -44,6 +46,7 @@ class FontSet {
 
   std::vector<Family> families_;
   std::map<std::string, FontWeight, std::less<>> names_;
+  mutable std::set<std::string, std::less<>> unmapped_warned_;
 };
 
 // The game's own set: the rounded main face, then Arabic, Chinese and a wide last resort.

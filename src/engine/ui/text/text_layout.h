@@ -47,7 +47,7 @@ struct TextQuad {
 struct TextLine {
   std::size_t begin = 0;  // code points of the text without its tags
   std::size_t end = 0;
-  float x = 0;         // left edge of the line's ink box
+  float x = 0;         // where the line's pen starts, from the box's left
   float baseline = 0;  // y up from the box's bottom
   float width = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "game_fonts.h"
 
 namespace engine {
@@ -44,9 +45,27 @@ TEST(FontSetTest, AnyRequestedNameIsAnsweredFromTheTable) {
   EXPECT_EQ(fonts.Resolve("Arial.ttf"), FontWeight::kRegular);
   EXPECT_EQ(fonts.Resolve("ARIAL BOLD.TTF"), FontWeight::kBold);
   EXPECT_EQ(fonts.Resolve("Comfortaa-Bold.ttf"), FontWeight::kBold);
+
+  int warnings = 0;
+  const int listener =
+      Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
   EXPECT_EQ(fonts.Resolve("NoSuchFont.otf"), FontWeight::kRegular);
-  FontSet own = LoadGameFontSet([](std::string_view) { return std::vector<unsigned char>{}; });
-  EXPECT_TRUE(own.Empty());
+  EXPECT_EQ(fonts.Resolve("nosuchfont.OTF"), FontWeight::kRegular);
+  Log::RemoveListener(listener);
+  EXPECT_EQ(warnings, 1) << "an unmapped name warns once, not every frame it is drawn";
+}
+
+TEST(FontSetTest, FamiliesWhoseFilesAreMissingAreSkipped) {
+  const FontSet none = LoadGameFontSet([](std::string_view) { return std::vector<unsigned char>{}; });
+  EXPECT_TRUE(none.Empty());
+  // Without the rounded and Arabic faces the Chinese one leads and the last resort draws Arabic.
+  const FontSet partial = LoadGameFontSet([](std::string_view file) {
+    return file.starts_with("wqy") || file.starts_with("DejaVu") ? ReadSystemFont(file)
+                                                                 : std::vector<unsigned char>{};
+  });
+  ASSERT_FALSE(partial.Empty());
+  EXPECT_EQ(partial.Get(partial.Main(FontWeight::kRegular)).Name(), "wqy-microhei.ttc");
+  EXPECT_EQ(partial.Get(partial.Choose(U'\u0628', FontWeight::kBold)).Name(), "DejaVuSans-Bold.ttf");
 }
 
 TEST(FontSetTest, MappedNamesCanBeAdded) {

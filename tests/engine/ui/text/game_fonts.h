@@ -10,18 +10,21 @@
 
 namespace engine {
 
-// The game's font set, read from the system's font folders, loaded once for all tests.
+// A font file's bytes from the system's font folders; empty when it is not installed.
+inline std::vector<unsigned char> ReadSystemFont(std::string_view file) {
+  constexpr std::array<std::string_view, 4> kFolders{
+      "/usr/share/fonts/truetype/comfortaa", "/usr/share/fonts/truetype/noto",
+      "/usr/share/fonts/truetype/wqy", "/usr/share/fonts/truetype/dejavu"};
+  for (const std::string_view folder : kFolders) {
+    std::ifstream in(std::filesystem::path(folder) / file, std::ios::binary);
+    if (in) return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+  }
+  return {};
+}
+
+// The game's font set, loaded once for all tests.
 inline const FontSet& GameFonts() {
-  static const FontSet fonts = LoadGameFontSet([](std::string_view file) {
-    constexpr std::array<std::string_view, 4> kFolders{
-        "/usr/share/fonts/truetype/comfortaa", "/usr/share/fonts/truetype/noto",
-        "/usr/share/fonts/truetype/wqy", "/usr/share/fonts/truetype/dejavu"};
-    for (const std::string_view folder : kFolders) {
-      std::ifstream in(std::filesystem::path(folder) / file, std::ios::binary);
-      if (in) return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
-    }
-    return std::vector<unsigned char>{};
-  });
+  static const FontSet fonts = LoadGameFontSet(ReadSystemFont);
   return fonts;
 }
 

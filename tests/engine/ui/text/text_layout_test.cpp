@@ -165,7 +165,9 @@ TEST_F(TextLayoutTest, TruncateDropsWhatLeavesTheBox) {
   EXPECT_GE(truncated.lines.size(), 1u);
   EXPECT_LT(truncated.lines.size(), overflowing.lines.size());
   EXPECT_LT(truncated.quads.size(), overflowing.quads.size());
-  for (const auto& quad : truncated.quads) EXPECT_GE(quad.screen.y, -8) << "only descenders below";
+  const auto metrics = GameFonts().Get(GameFonts().Main(FontWeight::kRegular)).Metrics(truncated.size);
+  for (const auto& line : truncated.lines) EXPECT_GE(line.baseline + metrics.descender, -0.5f);
+  EXPECT_LT(overflowing.lines.back().baseline + metrics.descender, -0.5f);
 
   style.wrap = false;
   const TextLayout cut = Lay(text, style, 100, 60);
