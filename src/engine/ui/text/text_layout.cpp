@@ -103,7 +103,8 @@ Arrangement Arrange(const FontSet& fonts, const StyledText& styled, int size_px,
   while (begin <= text.size()) {
     std::size_t end = text.find(U'\n', begin);
     if (end == std::u32string_view::npos) end = text.size();
-    const std::u32string_view paragraph = text.substr(begin, end - begin);
+    std::u32string_view paragraph = text.substr(begin, end - begin);
+    if (paragraph.ends_with(U'\r')) paragraph.remove_suffix(1);  // files saved with CR LF
     const ShapedParagraph shaped =
         ShapeParagraph(fonts, paragraph, std::span(styled.styles).subspan(begin, paragraph.size()), size);
     const std::vector<LineSpan> unwrapped = BreakLines(paragraph, shaped, std::nullopt);

@@ -31,6 +31,8 @@ TEST_F(TextLayoutTest, WidthGrowsWithText) {
     previous = width;
   }
   EXPECT_EQ(Unwrapped("").quads.size(), 0u);
+  EXPECT_FLOAT_EQ(Unwrapped("ab\r\ncd").preferred_width, Unwrapped("ab\ncd").preferred_width)
+      << "CR LF ends a line like LF";
 }
 
 TEST_F(TextLayoutTest, BoldIsWider) {
