@@ -16,10 +16,10 @@ struct InputEvent {
     PointerUp,
     KeyDown,
     KeyUp,
-    Text,        // typed text, UTF-8
-    Resized,     // the drawable area changed size
-    Minimised,   // the application is paused
-    Restored,    // the application is resumed
+    Text,       // typed text, UTF-8
+    Resized,    // the drawable area changed size
+    Minimised,  // the application is paused
+    Restored,   // the application is resumed
     FocusLost,
     FocusGained,
     Quit,

@@ -17,13 +17,13 @@ class Web {
   };
   struct State {
     bool done = false;
-    bool ok = false;            // done, and the transfer itself succeeded (any HTTP status)
-    long status = 0;            // HTTP status code, 0 when none came
-    float progress = 0;         // 0 to 1 while downloading
+    bool ok = false;     // done, and the transfer itself succeeded (any HTTP status)
+    long status = 0;     // HTTP status code, 0 when none came
+    float progress = 0;  // 0 to 1 while downloading
     uint64_t bytes = 0, total = 0;
-    std::string error;          // why it failed
+    std::string error;                           // why it failed
     std::map<std::string, std::string> headers;  // lower-case names
-    std::string body;
+    std::string body;                            // once done
   };
   virtual ~Web() = default;
   virtual RequestId Get(const Request& request) = 0;

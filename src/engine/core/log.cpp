@@ -18,9 +18,12 @@ bool writing = false;
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }
@@ -47,7 +50,9 @@ int Log::AddListener(Listener listener) {
   return next_id++;
 }
 
-void Log::RemoveListener(int id) { std::erase_if(listeners, [id](const Entry& e) { return e.id == id; }); }
+void Log::RemoveListener(int id) {
+  std::erase_if(listeners, [id](const Entry& e) { return e.id == id; });
+}
 
 void Log::Reset() {
   sink = nullptr;

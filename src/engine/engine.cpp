@@ -1,0 +1,110 @@
+#include "engine/engine.h"
+
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene_loading.h"
+#include "engine/scene/world.h"
+#include "engine/tasks/scheduler.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+void ResetProcessState() {
+  World::Get().Reset();
+  TaskScheduler::Get().Reset();
+  SceneLoading::Get().Reset();
+  Input::Get().Reset();
+  Time::Reset();
+  Application::Reset();
+  Log::Reset();
+}
+
+Engine::Engine(platform::Platform& platform) : platform_(platform) {
+  ResetProcessState();
+  Application::SetPlatform(&platform);
+  Log::SetSink(&platform.GetLog());
+  Random::Seed(platform.RandomSeed());
+  if (auto* screen = platform.GetScreen()) Application::SetScreenSize(screen->Width(), screen->Height());
+}
+
+Engine::~Engine() {
+  ResetProcessState();
+  Application::SetPlatform(nullptr);
+}
+
+bool Engine::Running() const { return !Application::IsQuitting(); }
+
+void Engine::Run() {
+  while (Running()) Frame();
+}
+
+void Engine::HandleDeviceEvents(const std::vector<platform::InputEvent>& events) {
+  using Type = platform::InputEvent::Type;
+  for (const auto& e : events) {
+    switch (e.type) {
+      case Type::Resized:
+        Application::SetScreenSize(static_cast<int>(e.x), static_cast<int>(e.y));
+        break;
+      case Type::Minimised:
+        minimised_ = true;
+        Application::SetPaused(true);
+        break;
+      case Type::Restored:
+        minimised_ = false;
+        Application::SetPaused(false);
+        break;
+      case Type::FocusLost:
+        Application::SetFocused(false);
+        break;
+      case Type::FocusGained:
+        Application::SetFocused(true);
+        break;
+      case Type::Quit:
+        Application::Quit();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// One frame, in order. Each step sees what the steps before it did in this frame.
+void Engine::Frame() {
+  platform_.GetClock().WaitForNextFrame();
+  Time::BeginFrame(platform_.GetClock().RealSeconds());
+
+  frame_start_();  // the next-frame queue
+  World& world = World::Get();
+  TaskScheduler& tasks = TaskScheduler::Get();
+  world.RunStarts();
+
+  fixed_time_ += Time::Delta();
+  while (fixed_time_ >= Time::kFixedDelta) {
+    fixed_time_ -= Time::kFixedDelta;
+    Time::SetInFixedStep(true);
+    world.RunFixedUpdates();
+    tasks.Run(TaskScheduler::Stage::FixedStep);
+    Time::SetInFixedStep(false);
+  }
+
+  std::vector<platform::InputEvent> events;
+  platform_.GetInput().Poll(events);
+  HandleDeviceEvents(events);
+  Input::Get().BeginFrame(events);
+  float ax, ay, az;
+  platform_.GetInput().Acceleration(ax, ay, az);
+  Input::Get().SetAcceleration({ax, ay, az});
+
+  world.RunStarts();
+  world.RunUpdates();
+  tasks.Run(TaskScheduler::Stage::Update);
+  world.RunLateUpdates();
+  SceneLoading::Get().Step();
+  world.FlushDestroyed();
+  tasks.Run(TaskScheduler::Stage::EndOfFrame);
+}
+
+}  // namespace engine

@@ -1,0 +1,817 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/gl_api.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/shader_sources.h"
+
+namespace engine {
+namespace {
+
+// The vertex as the GPU holds it: 52 bytes (60 skinned), with 0..1 values in bytes.
+struct GpuVertex {
+  float position[3];
+  float normal[3];
+  std::uint8_t colour[4];
+  std::uint8_t baked[4];
+  float uv[2];
+  std::uint8_t material[4];
+  std::uint8_t bones[4];
+  std::uint8_t weights[4];
+};
+
+struct QuadVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 colour;
+};
+
+std::uint8_t Unorm(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Quads per streamed batch: indices stay 16-bit.
+constexpr int kMaxQuadsPerBatch = 16384;
+constexpr int kMsaaSamples = 4;
+
+struct GpuPart {
+  MeshPart part;
+  bool translucent = false;
+};
+
+struct GpuMesh {
+  GLuint vao = 0;
+  GLuint buffers[2] = {0, 0};
+  std::vector<GpuPart> parts;
+  glm::vec4 bounds{0};
+  bool skinned = false;
+};
+
+struct CachedImage {
+  GLuint texture = 0;
+  std::uint64_t revision = 0;
+  std::weak_ptr<const int> liveness;
+  int width = 0;
+  int height = 0;
+};
+
+struct RenderTarget {
+  GLuint framebuffer = 0;
+  GLuint texture = 0;
+  GLuint depth = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// An offscreen picture for captures: a multisampled or plain drawing buffer, resolved into `resolve`.
+struct CaptureBuffer {
+  GLuint framebuffer = 0;
+  GLuint resolve = 0;
+  GLuint renderbuffers[3] = {0, 0, 0};
+  int width = 0;
+  int height = 0;
+  bool multisample = false;
+};
+
+// Six planes of a view volume, each pointing inward.
+struct Frustum {
+  std::array<glm::vec4, 6> planes;
+  explicit Frustum(const glm::mat4& m) {
+    const glm::vec4 r0 = glm::row(m, 0), r1 = glm::row(m, 1), r2 = glm::row(m, 2), r3 = glm::row(m, 3);
+    planes = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Touches(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes) {
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    }
+    return true;
+  }
+};
+
+bool OnLayer(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer & 1u) != 0; }
+
+}  // namespace
+
+struct Renderer::Impl {
+  platform::GraphicsContext& context;
+  Gl gl;
+  // Lit programs, indexed by per_pixel * 2 + skinned.
+  std::array<ShaderProgram, 4> lit;
+  ShaderProgram quad;
+  GLuint white = 0;
+  GLuint bones_buffer = 0;
+  GLuint quad_vao = 0;
+  GLuint quad_buffers[2] = {0, 0};
+  std::unordered_map<std::uint32_t, GpuMesh> meshes;
+  std::uint32_t next_mesh = 1;
+  std::unordered_map<std::uint32_t, RenderTarget> targets;
+  std::uint32_t next_target = 1;
+  std::unordered_map<const Image*, CachedImage> images;
+  CaptureBuffer capture;
+  Stats stats;
+  std::vector<QuadVertex> quads;
+  GLuint batch_texture = 0;
+  Blend batch_blend = Blend::kAlpha;
+  bool batch_depth_test = true;
+
+  explicit Impl(platform::GraphicsContext& c) : context(c) {}
+
+  ~Impl() {
+    context.MakeCurrent();
+    for (auto& [id, mesh] : meshes) FreeMesh(mesh);
+    for (auto& [id, target] : targets) FreeTarget(target);
+    for (auto& [image, cached] : images) gl.DeleteTextures(1, &cached.texture);
+    FreeCapture();
+    if (gl.DeleteTextures == nullptr) return;
+    gl.DeleteTextures(1, &white);
+    gl.DeleteBuffers(1, &bones_buffer);
+    gl.DeleteBuffers(2, quad_buffers);
+    gl.DeleteVertexArrays(1, &quad_vao);
+  }
+
+  bool Init() {
+    const std::vector<std::string> missing = gl.Load(context);
+    if (!missing.empty()) {
+      Log::Error(fmt::format("renderer: the driver lacks {} GL ES 3.0 functions, first {}", missing.size(),
+                             missing.front()));
+      return false;
+    }
+    for (int per_pixel = 0; per_pixel < 2; ++per_pixel) {
+      for (int skinned = 0; skinned < 2; ++skinned) {
+        ShaderProgram& program = lit[per_pixel * 2 + skinned];
+        const std::string name =
+            fmt::format("lit{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "");
+        if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned),
+                           ShaderSources::LitFragment(per_pixel))) {
+          return false;
+        }
+        if (skinned) gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
+      }
+    }
+    if (!quad.Build(gl, "quad", ShaderSources::QuadVertex(), ShaderSources::QuadFragment())) return false;
+
+    const std::uint8_t white_texel[4] = {255, 255, 255, 255};
+    gl.GenTextures(1, &white);
+    gl.BindTexture(GL_TEXTURE_2D, white);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white_texel);
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+
+    gl.GenBuffers(1, &bones_buffer);
+    gl.BindBuffer(GL_UNIFORM_BUFFER, bones_buffer);
+    gl.BufferData(GL_UNIFORM_BUFFER, sizeof(glm::mat4) * MeshData::kMaxBones, nullptr, GL_DYNAMIC_DRAW);
+
+    gl.GenVertexArrays(1, &quad_vao);
+    gl.BindVertexArray(quad_vao);
+    gl.GenBuffers(2, quad_buffers);
+    gl.BindBuffer(GL_ARRAY_BUFFER, quad_buffers[0]);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_buffers[1]);
+    std::vector<std::uint16_t> indices;
+    indices.reserve(kMaxQuadsPerBatch * 6);
+    for (int q = 0; q < kMaxQuadsPerBatch; ++q) {
+      const auto base = std::uint16_t(q * 4);
+      for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(std::uint16_t(base + corner));
+    }
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
+    gl.EnableVertexAttribArray(1);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                           reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+    gl.EnableVertexAttribArray(2);
+    gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                           reinterpret_cast<void*>(offsetof(QuadVertex, colour)));
+    gl.BindVertexArray(0);
+    return gl.GetError() == GL_NO_ERROR;
+  }
+
+  void FreeMesh(GpuMesh& mesh) {
+    gl.DeleteBuffers(2, mesh.buffers);
+    gl.DeleteVertexArrays(1, &mesh.vao);
+  }
+
+  void FreeTarget(RenderTarget& target) {
+    gl.DeleteFramebuffers(1, &target.framebuffer);
+    gl.DeleteTextures(1, &target.texture);
+    gl.DeleteRenderbuffers(1, &target.depth);
+  }
+
+  void FreeCapture() {
+    if (capture.framebuffer == 0) return;
+    gl.DeleteFramebuffers(1, &capture.framebuffer);
+    if (capture.resolve != capture.framebuffer) gl.DeleteFramebuffers(1, &capture.resolve);
+    gl.DeleteRenderbuffers(3, capture.renderbuffers);
+    capture = {};
+  }
+
+  // ---- textures
+
+  GLuint ImageTexture(const Image& image) {
+    if (image.Empty()) return white;
+    CachedImage& cached = images[&image];
+    const bool same_image = !cached.liveness.expired() && cached.liveness.lock() == image.Liveness().lock();
+    if (same_image && cached.revision == image.Revision()) return cached.texture;
+    if (cached.texture == 0) gl.GenTextures(1, &cached.texture);
+    gl.BindTexture(GL_TEXTURE_2D, cached.texture);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (same_image && cached.width == image.Width() && cached.height == image.Height()) {
+      gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                       image.Data());
+    } else {
+      gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.Data());
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    gl.GenerateMipmap(GL_TEXTURE_2D);
+    cached.revision = image.Revision();
+    cached.liveness = image.Liveness();
+    cached.width = image.Width();
+    cached.height = image.Height();
+    return cached.texture;
+  }
+
+  // Drops textures of images that no longer exist.
+  void SweepImages() {
+    for (auto it = images.begin(); it != images.end();) {
+      if (it->second.liveness.expired()) {
+        gl.DeleteTextures(1, &it->second.texture);
+        it = images.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // The GL texture of a reference, and whether its rows run bottom-up (a render texture).
+  std::pair<GLuint, bool> Texture(const TextureRef& ref) {
+    if (const auto* image = std::get_if<const Image*>(&ref); image != nullptr && *image != nullptr) {
+      return {ImageTexture(**image), false};
+    }
+    if (const auto* id = std::get_if<RenderTargetId>(&ref)) {
+      const auto it = targets.find(id->value);
+      if (it != targets.end()) return {it->second.texture, true};
+    }
+    return {white, false};
+  }
+
+  // ---- meshes
+
+  MeshId Upload(const MeshData& data) {
+    if (data.vertices.empty() || data.indices.empty()) return {};
+    std::vector<GpuVertex> vertices(data.vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const MeshVertex& v = data.vertices[i];
+      GpuVertex& g = vertices[i];
+      for (int k = 0; k < 3; ++k) {
+        g.position[k] = v.position[k];
+        g.normal[k] = v.normal[k];
+        g.colour[k] = Unorm(v.colour[k]);
+        g.baked[k] = Unorm(v.baked[k]);
+      }
+      g.colour[3] = 255;
+      g.baked[3] = 255;
+      g.uv[0] = v.uv.x;
+      g.uv[1] = v.uv.y;
+      for (int k = 0; k < 4; ++k) {
+        g.material[k] = Unorm(v.material[k]);
+        g.bones[k] = std::min<std::uint8_t>(v.bones[k], MeshData::kMaxBones - 1);
+        g.weights[k] = Unorm(v.weights[k]);
+      }
+    }
+    GpuMesh mesh;
+    mesh.bounds = data.Bounds();
+    mesh.skinned = data.skinned;
+    std::vector<MeshPart> parts = data.parts;
+    if (parts.empty()) parts.push_back({0, std::uint32_t(data.indices.size()), Shading::kMatte});
+    for (const MeshPart& part : parts) {
+      bool translucent = false;
+      const std::uint32_t end =
+          std::min<std::uint32_t>(part.first_index + part.index_count, data.indices.size());
+      for (std::uint32_t i = part.first_index; i < end && !translucent; ++i) {
+        translucent = data.vertices[data.indices[i]].material.w < 1.0f;
+      }
+      mesh.parts.push_back(
+          {{part.first_index, end - std::min(end, part.first_index), part.shading}, translucent});
+    }
+    gl.GenVertexArrays(1, &mesh.vao);
+    gl.BindVertexArray(mesh.vao);
+    gl.GenBuffers(2, mesh.buffers);
+    gl.BindBuffer(GL_ARRAY_BUFFER, mesh.buffers[0]);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(),
+                  GL_STATIC_DRAW);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1]);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * 4), data.indices.data(),
+                  GL_STATIC_DRAW);
+    const auto attribute = [&](GLuint location, GLint size, GLenum type, bool normalized, size_t offset) {
+      gl.EnableVertexAttribArray(location);
+      gl.VertexAttribPointer(location, size, type, normalized ? GL_TRUE : GL_FALSE, sizeof(GpuVertex),
+                             reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, false, offsetof(GpuVertex, position));
+    attribute(1, 3, GL_FLOAT, false, offsetof(GpuVertex, normal));
+    attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, colour));
+    attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, baked));
+    attribute(4, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
+    attribute(5, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, material));
+    if (mesh.skinned) {
+      gl.EnableVertexAttribArray(6);
+      gl.VertexAttribIPointer(6, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, bones)));
+      attribute(7, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, weights));
+    }
+    gl.BindVertexArray(0);
+    const std::uint32_t id = next_mesh++;
+    meshes.emplace(id, mesh);
+    return {id};
+  }
+
+  // ---- drawing
+
+  void SetLook(ShaderProgram& program, const Look& look, const glm::vec3& eye, const glm::mat4& view_proj) {
+    gl.UseProgram(program.Id());
+    const auto vec3 = [&](const char* name, const glm::vec3& v) {
+      gl.Uniform3fv(program.Location(name), 1, glm::value_ptr(v));
+    };
+    gl.UniformMatrix4fv(program.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
+    vec3("u_eye", eye);
+    vec3("u_fill_below", look.fill_below);
+    vec3("u_fill_above", look.fill_above);
+    vec3("u_key_direction", glm::normalize(look.key_direction));
+    vec3("u_key_colour", look.key_colour);
+    vec3("u_pool_centre", look.pool_centre);
+    vec3("u_pool_radius", glm::max(look.pool_radius, glm::vec3(1e-3f)));
+    vec3("u_lamp_position", look.lamp_position);
+    vec3("u_lamp_colour", look.lamp_colour * std::max(look.lamp_intensity, 0.0f));
+    vec3("u_rim_direction", glm::normalize(look.rim_direction));
+    vec3("u_rim_colour", look.rim_colour);
+    vec3("u_vignette", look.vignette);
+    const int points = std::clamp(look.point_count, 0, Look::kMaxPointLights);
+    std::array<glm::vec4, Look::kMaxPointLights> positions{};
+    std::array<glm::vec3, Look::kMaxPointLights> colours{};
+    for (int i = 0; i < points; ++i) {
+      positions[i] = glm::vec4(look.points[i].position, std::max(look.points[i].radius, 1e-3f));
+      colours[i] = look.points[i].colour;
+    }
+    gl.Uniform4fv(program.Location("u_point_position[0]"), Look::kMaxPointLights,
+                  glm::value_ptr(positions[0]));
+    gl.Uniform3fv(program.Location("u_point_colour[0]"), Look::kMaxPointLights, glm::value_ptr(colours[0]));
+    gl.Uniform1i(program.Location("u_point_count"), points);
+    gl.Uniform1i(program.Location("u_albedo"), 0);
+  }
+
+  struct PartDraw {
+    const MeshDraw* draw;
+    const GpuMesh* mesh;
+    const GpuPart* part;
+    int program;
+    float depth;
+  };
+
+  void DrawMeshes(const Frame& frame, const Camera& camera, const glm::mat4& view_proj) {
+    const Frustum frustum(view_proj);
+    std::vector<PartDraw> opaque;
+    std::vector<PartDraw> translucent;
+    for (const MeshDraw& draw : frame.meshes) {
+      if (!OnLayer(camera.layer_mask, draw.layer)) continue;
+      const auto it = meshes.find(draw.mesh.value);
+      if (it == meshes.end()) continue;
+      const GpuMesh& mesh = it->second;
+      const glm::vec3 centre = glm::vec3(draw.transform * glm::vec4(glm::vec3(mesh.bounds), 1));
+      const float scale =
+          std::max({glm::length(glm::vec3(draw.transform[0])), glm::length(glm::vec3(draw.transform[1])),
+                    glm::length(glm::vec3(draw.transform[2]))});
+      // Skinned meshes can reach past their bind pose; they are never culled here.
+      if (!mesh.skinned && !frustum.Touches(centre, mesh.bounds.w * scale)) continue;
+      const float depth = glm::dot(centre - camera.position, camera.Forward());
+      const bool faded = draw.material.Colour("tint", glm::vec4(1)).a < 1.0f;
+      for (const GpuPart& part : mesh.parts) {
+        if (part.part.index_count == 0) continue;
+        const int program = (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
+        (part.translucent || faded ? translucent : opaque).push_back({&draw, &mesh, &part, program, depth});
+      }
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const PartDraw& a, const PartDraw& b) {
+      return a.program != b.program ? a.program < b.program : a.depth < b.depth;
+    });
+    std::stable_sort(translucent.begin(), translucent.end(),
+                     [](const PartDraw& a, const PartDraw& b) { return a.depth > b.depth; });
+
+    std::array<bool, 4> ready{};
+    const auto draw_parts = [&](const std::vector<PartDraw>& parts) {
+      int current = -1;
+      const MeshDraw* current_draw = nullptr;
+      for (const PartDraw& p : parts) {
+        ShaderProgram& program = lit[p.program];
+        if (!ready[p.program]) {
+          SetLook(program, frame.look, camera.position, view_proj);
+          ready[p.program] = true;
+          current = p.program;
+          current_draw = nullptr;
+        } else if (current != p.program) {
+          gl.UseProgram(program.Id());
+          current = p.program;
+          current_draw = nullptr;
+        }
+        if (current_draw != p.draw) {
+          SetDraw(program, *p.draw, *p.mesh);
+          current_draw = p.draw;
+        }
+        gl.DrawElements(GL_TRIANGLES, GLsizei(p.part->part.index_count), GL_UNSIGNED_INT,
+                        reinterpret_cast<void*>(size_t(p.part->part.first_index) * 4));
+        stats.draw_calls++;
+        stats.triangles += p.part->part.index_count / 3;
+      }
+    };
+    gl.Enable(GL_DEPTH_TEST);
+    gl.DepthFunc(GL_LEQUAL);
+    gl.Enable(GL_CULL_FACE);
+    gl.CullFace(GL_BACK);
+    gl.FrontFace(GL_CCW);
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_BLEND);
+    draw_parts(opaque);
+    gl.Enable(GL_BLEND);
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.DepthMask(GL_FALSE);
+    draw_parts(translucent);
+    gl.DepthMask(GL_TRUE);
+    gl.Disable(GL_CULL_FACE);
+    gl.BindVertexArray(0);
+  }
+
+  void SetDraw(ShaderProgram& program, const MeshDraw& draw, const GpuMesh& mesh) {
+    const glm::mat4 normal_matrix = glm::mat4(glm::transpose(glm::inverse(glm::mat3(draw.transform))));
+    gl.UniformMatrix4fv(program.Location("u_model"), 1, GL_FALSE, glm::value_ptr(draw.transform));
+    gl.UniformMatrix4fv(program.Location("u_normal_matrix"), 1, GL_FALSE, glm::value_ptr(normal_matrix));
+    const glm::vec4 tint = draw.material.Colour("tint", glm::vec4(1));
+    gl.Uniform4fv(program.Location("u_tint"), 1, glm::value_ptr(tint));
+    gl.Uniform1f(program.Location("u_emission"), draw.material.Float("emission", 0));
+    gl.Uniform1f(program.Location("u_gloss"), draw.material.Float("gloss", 1));
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, Texture(draw.material.Texture("albedo")).first);
+    if (mesh.skinned) {
+      std::array<glm::mat4, MeshData::kMaxBones> palette;
+      palette.fill(glm::mat4(1));
+      std::copy_n(draw.bones.begin(), std::min<size_t>(draw.bones.size(), palette.size()), palette.begin());
+      gl.BindBuffer(GL_UNIFORM_BUFFER, bones_buffer);
+      gl.BufferSubData(GL_UNIFORM_BUFFER, 0, sizeof palette, palette.data());
+      gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, bones_buffer);
+    }
+    gl.BindVertexArray(mesh.vao);
+  }
+
+  // ---- quads: sprites, lines and the 2D layer, streamed in batches of one texture and blend
+
+  void BeginQuads(const glm::mat4& view_proj) {
+    quads.clear();
+    gl.UseProgram(quad.Id());
+    gl.UniformMatrix4fv(quad.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
+    gl.Uniform1i(quad.Location("u_texture"), 0);
+    gl.BindVertexArray(quad_vao);
+    gl.Enable(GL_BLEND);
+    gl.DepthMask(GL_FALSE);
+  }
+
+  void FlushQuads() {
+    if (quads.empty()) return;
+    switch (batch_blend) {
+      case Blend::kAlpha:
+        gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case Blend::kAdditive:
+        gl.BlendFunc(GL_ONE, GL_ONE);
+        break;
+      case Blend::kScreen:
+        gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        break;
+      // Shadows darken colour only; the picture stays opaque.
+      case Blend::kDarken:
+        gl.BlendFuncSeparate(GL_ZERO, GL_ONE_MINUS_SRC_COLOR, GL_ZERO, GL_ONE);
+        break;
+    }
+    if (batch_depth_test) {
+      gl.Enable(GL_DEPTH_TEST);
+    } else {
+      gl.Disable(GL_DEPTH_TEST);
+    }
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, batch_texture);
+    gl.BindBuffer(GL_ARRAY_BUFFER, quad_buffers[0]);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size() * sizeof(QuadVertex)), quads.data(),
+                  GL_STREAM_DRAW);
+    gl.DrawElements(GL_TRIANGLES, GLsizei(quads.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    stats.draw_calls++;
+    quads.clear();
+  }
+
+  // Corners counter-clockwise from the bottom left; uv_rect's v0 is the picture's top.
+  void AddQuad(const std::array<glm::vec3, 4>& corners, glm::vec4 uv_rect, const glm::vec4& colour,
+               const TextureRef& texture, Blend blend, bool depth_test) {
+    const auto [gl_texture, bottom_up] = Texture(texture);
+    if (gl_texture != batch_texture || blend != batch_blend || depth_test != batch_depth_test ||
+        quads.size() >= size_t(kMaxQuadsPerBatch) * 4) {
+      FlushQuads();
+      batch_texture = gl_texture;
+      batch_blend = blend;
+      batch_depth_test = depth_test;
+    }
+    if (bottom_up) uv_rect = {uv_rect.x, 1 - uv_rect.y, uv_rect.z, 1 - uv_rect.w};
+    quads.push_back({corners[0], {uv_rect.x, uv_rect.w}, colour});
+    quads.push_back({corners[1], {uv_rect.z, uv_rect.w}, colour});
+    quads.push_back({corners[2], {uv_rect.z, uv_rect.y}, colour});
+    quads.push_back({corners[3], {uv_rect.x, uv_rect.y}, colour});
+  }
+
+  void DrawSprites(const Frame& frame, const Camera& camera, const glm::mat4& view_proj) {
+    const glm::vec3 right = camera.orientation * glm::vec3(1, 0, 0);
+    const glm::vec3 up = camera.orientation * glm::vec3(0, 1, 0);
+    const glm::vec3 forward = camera.Forward();
+    const glm::mat4 to_world = glm::inverse(view_proj);
+    BeginQuads(view_proj);
+    for (const Sprite& s : frame.sprites) {
+      if (!OnLayer(camera.layer_mask, s.layer)) continue;
+      glm::vec3 u = s.axis_u;
+      glm::vec3 v = s.axis_v;
+      glm::vec3 centre = s.position;
+      if (s.facing == Sprite::Facing::kCamera) {
+        const float c = std::cos(s.rotation);
+        const float n = std::sin(s.rotation);
+        u = (right * c + up * n) * (s.size.x * 0.5f);
+        v = (up * c - right * n) * (s.size.y * 0.5f);
+      } else if (s.facing == Sprite::Facing::kFullView) {
+        // Corners of the near plane, taken back into the world through the view.
+        const auto corner = [&](float x, float y) {
+          const glm::vec4 p = to_world * glm::vec4(x, y, -0.999f, 1);
+          return glm::vec3(p) / p.w;
+        };
+        AddQuad({corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, s.uv_rect, s.colour, s.texture,
+                s.blend, false);
+        continue;
+      }
+      AddQuad({centre - u - v, centre + u - v, centre + u + v, centre - u + v}, s.uv_rect, s.colour,
+              s.texture, s.blend, s.depth_test);
+    }
+    for (const Line& line : frame.lines) {
+      if (!OnLayer(camera.layer_mask, line.layer)) continue;
+      const glm::vec3 along = line.to - line.from;
+      const glm::vec3 toward = camera.projection == Camera::Projection::kOrthographic
+                                   ? forward
+                                   : (line.from + line.to) * 0.5f - camera.position;
+      glm::vec3 side = glm::cross(along, toward);
+      const float length = glm::length(side);
+      if (length < 1e-9f) continue;
+      side *= line.width * 0.5f / length;
+      AddQuad({line.from - side, line.to - side, line.to + side, line.from + side}, {0, 0, 1, 1}, line.colour,
+              TextureRef{}, line.blend, true);
+    }
+    FlushQuads();
+    gl.DepthMask(GL_TRUE);
+  }
+
+  void DrawOverlay(const Overlay& overlay, glm::ivec2 target_size) {
+    const glm::vec2 screen(context.Width(), context.Height());
+    const glm::vec2 scale = glm::vec2(target_size) / screen;
+    gl.Viewport(0, 0, target_size.x, target_size.y);
+    gl.Disable(GL_DEPTH_TEST);
+    BeginQuads(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+    const auto rect_corners = [](glm::vec4 r) {
+      return std::array<glm::vec3, 4>{glm::vec3(r.x, r.y, 0), glm::vec3(r.x + r.z, r.y, 0),
+                                      glm::vec3(r.x + r.z, r.y + r.w, 0), glm::vec3(r.x, r.y + r.w, 0)};
+    };
+    if (!std::holds_alternative<std::monostate>(overlay.full_screen)) {
+      gl.Disable(GL_SCISSOR_TEST);
+      gl.ClearColor(0, 0, 0, 1);
+      gl.Clear(GL_COLOR_BUFFER_BIT);
+      const float aspect = std::max(overlay.full_screen_aspect, 1e-3f);
+      glm::vec2 size(screen.x, screen.x / aspect);
+      if (size.y > screen.y) size = {screen.y * aspect, screen.y};
+      const glm::vec2 corner = (screen - size) * 0.5f;
+      AddQuad(rect_corners({corner, size}), {0, 0, 1, 1}, glm::vec4(1), overlay.full_screen, Blend::kAlpha,
+              false);
+      FlushQuads();
+    }
+    for (const OverlayQuad& q : overlay.quads) {
+      if (q.clip) {
+        FlushQuads();
+        gl.Enable(GL_SCISSOR_TEST);
+        const glm::vec4 clip = glm::vec4(*q.clip) * glm::vec4(scale, scale);
+        gl.Scissor(GLint(std::floor(clip.x)), GLint(std::floor(clip.y)), GLsizei(std::ceil(clip.z)),
+                   GLsizei(std::ceil(clip.w)));
+        AddQuad(rect_corners(q.rect), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
+        FlushQuads();
+        gl.Disable(GL_SCISSOR_TEST);
+        continue;
+      }
+      AddQuad(rect_corners(q.rect), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
+    }
+    FlushQuads();
+    gl.DepthMask(GL_TRUE);
+  }
+
+  // ---- frames
+
+  void DrawFrame(const Frame& frame, GLuint screen_framebuffer, glm::ivec2 screen_size) {
+    stats = {};
+    SweepImages();
+    std::vector<const Camera*> cameras;
+    for (const Camera& camera : frame.cameras) cameras.push_back(&camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : cameras) {
+      GLuint framebuffer = screen_framebuffer;
+      glm::ivec2 size = screen_size;
+      if (camera->target.value != 0) {
+        const auto it = targets.find(camera->target.value);
+        if (it == targets.end()) continue;
+        framebuffer = it->second.framebuffer;
+        size = {it->second.width, it->second.height};
+      }
+      gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      const glm::ivec4 rect = camera->PixelViewport(size);
+      gl.Viewport(rect.x, rect.y, rect.z, rect.w);
+      if (camera->clear != Camera::Clear::kNothing) {
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(rect.x, rect.y, rect.z, rect.w);
+        gl.DepthMask(GL_TRUE);
+        gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (camera->clear == Camera::Clear::kColourAndDepth) {
+          const glm::vec4& c = camera->clear_colour;
+          gl.ClearColor(c.r, c.g, c.b, c.a);
+          bits |= GL_COLOR_BUFFER_BIT;
+        }
+        gl.Clear(bits);
+        gl.Disable(GL_SCISSOR_TEST);
+      }
+      const glm::mat4 view_proj = camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->View();
+      DrawMeshes(frame, *camera, view_proj);
+      DrawSprites(frame, *camera, view_proj);
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);
+    if (!frame.overlay.quads.empty() || !std::holds_alternative<std::monostate>(frame.overlay.full_screen)) {
+      DrawOverlay(frame.overlay, screen_size);
+    }
+  }
+
+  bool PrepareCapture(int width, int height, bool multisample) {
+    if (capture.framebuffer != 0 && capture.width == width && capture.height == height &&
+        capture.multisample == multisample) {
+      return true;
+    }
+    FreeCapture();
+    GLint max_samples = 0;
+    gl.GetIntegerv(GL_MAX_SAMPLES, &max_samples);
+    const GLsizei samples = multisample ? std::min<GLint>(kMsaaSamples, max_samples) : 0;
+    capture.width = width;
+    capture.height = height;
+    capture.multisample = multisample;
+    gl.GenRenderbuffers(3, capture.renderbuffers);
+    gl.GenFramebuffers(1, &capture.framebuffer);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, capture.framebuffer);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, capture.renderbuffers[0]);
+    gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                               capture.renderbuffers[0]);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, capture.renderbuffers[1]);
+    gl.RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                               capture.renderbuffers[1]);
+    bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    capture.resolve = capture.framebuffer;
+    if (samples > 0) {
+      gl.GenFramebuffers(1, &capture.resolve);
+      gl.BindFramebuffer(GL_FRAMEBUFFER, capture.resolve);
+      gl.BindRenderbuffer(GL_RENDERBUFFER, capture.renderbuffers[2]);
+      gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+      gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                 capture.renderbuffers[2]);
+      complete = complete && gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    if (!complete) {
+      Log::Error(fmt::format("renderer: no {}x{} capture buffer", width, height));
+      FreeCapture();
+    }
+    return complete;
+  }
+
+  // Reads the bound read framebuffer into an image, top row first.
+  Image ReadPixels(GLuint framebuffer, int width, int height) {
+    Image image(width, height);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(size_t(width) * height * 4);
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    std::uint8_t* out = image.MutableData();
+    const size_t stride = size_t(width) * 4;
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(&rows[size_t(height - 1 - y) * stride], stride, out + size_t(y) * stride);
+    }
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return image;
+  }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(platform::GraphicsContext& context) {
+  context.MakeCurrent();
+  auto impl = std::make_unique<Impl>(context);
+  if (!impl->Init()) {
+    Log::Error("renderer: cannot start on this graphics context");
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+MeshId Renderer::Upload(const MeshData& mesh) { return impl_->Upload(mesh); }
+
+void Renderer::Release(MeshId mesh) {
+  const auto it = impl_->meshes.find(mesh.value);
+  if (it == impl_->meshes.end()) return;
+  impl_->FreeMesh(it->second);
+  impl_->meshes.erase(it);
+}
+
+RenderTargetId Renderer::CreateRenderTarget(int width, int height) {
+  if (width <= 0 || height <= 0) return {};
+  Gl& gl = impl_->gl;
+  RenderTarget target;
+  target.width = width;
+  target.height = height;
+  gl.GenTextures(1, &target.texture);
+  gl.BindTexture(GL_TEXTURE_2D, target.texture);
+  gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl.GenRenderbuffers(1, &target.depth);
+  gl.BindRenderbuffer(GL_RENDERBUFFER, target.depth);
+  gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  gl.GenFramebuffers(1, &target.framebuffer);
+  gl.BindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+  gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+  const bool complete = gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  gl.BindFramebuffer(GL_FRAMEBUFFER, impl_->context.ScreenFramebuffer());
+  if (!complete) {
+    Log::Error(fmt::format("renderer: no {}x{} render texture", width, height));
+    impl_->FreeTarget(target);
+    return {};
+  }
+  const std::uint32_t id = impl_->next_target++;
+  impl_->targets.emplace(id, target);
+  return {id};
+}
+
+void Renderer::Release(RenderTargetId target) {
+  const auto it = impl_->targets.find(target.value);
+  if (it == impl_->targets.end()) return;
+  impl_->FreeTarget(it->second);
+  impl_->targets.erase(it);
+}
+
+Image Renderer::ReadBack(RenderTargetId target) {
+  const auto it = impl_->targets.find(target.value);
+  if (it == impl_->targets.end()) return {};
+  return impl_->ReadPixels(it->second.framebuffer, it->second.width, it->second.height);
+}
+
+void Renderer::Render(const Frame& frame) {
+  impl_->DrawFrame(frame, impl_->context.ScreenFramebuffer(),
+                   {impl_->context.Width(), impl_->context.Height()});
+}
+
+Image Renderer::Capture(const Frame& frame, int width, int height, bool multisample) {
+  if (width <= 0 || height <= 0 || !impl_->PrepareCapture(width, height, multisample)) return {};
+  Impl& r = *impl_;
+  r.DrawFrame(frame, r.capture.framebuffer, {width, height});
+  if (r.capture.resolve != r.capture.framebuffer) {
+    r.gl.BindFramebuffer(GL_READ_FRAMEBUFFER, r.capture.framebuffer);
+    r.gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, r.capture.resolve);
+    r.gl.BlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  Image image = r.ReadPixels(r.capture.resolve, width, height);
+  r.gl.BindFramebuffer(GL_FRAMEBUFFER, r.context.ScreenFramebuffer());
+  return image;
+}
+
+const Renderer::Stats& Renderer::LastStats() const { return impl_->stats; }
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// GLSL ES 3.00 sources of the renderer's programs, put together from shared pieces.
+struct ShaderSources {
+  // The lit look for meshes; per_pixel lights each fragment, otherwise each vertex.
+  static std::string LitVertex(bool per_pixel, bool skinned);
+  static std::string LitFragment(bool per_pixel);
+  // Textured, coloured quads: sprites, lines, particles and the 2D layer.
+  static std::string QuadVertex();
+  static std::string QuadFragment();
+};
+
+}  // namespace engine

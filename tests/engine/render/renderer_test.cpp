@@ -1,0 +1,220 @@
+#include "engine/render/renderer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "render_fixture.h"
+#include "test_scene.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr glm::vec4 kClear{0.1f, 0.2f, 0.3f, 1};
+
+// A camera 5 m in front of the origin, looking at it along +z.
+Camera FrontCamera() {
+  Camera camera;
+  camera.position = {0, 0, -5};
+  camera.LookAt({0, 0, 0});
+  camera.clear_colour = kClear;
+  return camera;
+}
+
+// Centre of the pixels that differ from the clear colour, in pixels from the bottom left.
+glm::vec2 Centroid(const Image& image) {
+  glm::vec2 sum(0);
+  float count = 0;
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      if (image.Get(x, y).r > 200) {
+        sum += glm::vec2(x + 0.5f, image.Height() - y - 0.5f);
+        count++;
+      }
+    }
+  }
+  return count > 0 ? sum / count : glm::vec2(-1);
+}
+
+Image::Texel AtScreen(const Image& image, glm::vec2 p) {
+  return image.Get(int(p.x), image.Height() - 1 - int(p.y));
+}
+
+TEST_F(RenderTest, LitSphereIsBrighterTowardTheKeyAndLampOffIsDarker) {
+  Frame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.look.key_direction = {1, 0, 0};
+  frame.look.pool_centre = {0, 0, 0};
+  frame.look.lamp_position = {-2, 0, -1};
+  for (Shading shading : {Shading::kMatte, Shading::kPerPixel}) {
+    MeshData sphere = MakeSphere(1, {0.8f, 0.8f, 0.8f}, 48);
+    sphere.parts[0].shading = shading;
+    frame.meshes = {{renderer_->Upload(sphere), glm::mat4(1), {}, 0, {}}};
+    const Camera& camera = frame.cameras[0];
+    const glm::vec2 key_side(camera.WorldToScreen({0.6f, 0, -0.6f}, {kWidth, kHeight}));
+    const glm::vec2 lamp_side(camera.WorldToScreen({-0.6f, 0, -0.6f}, {kWidth, kHeight}));
+    frame.look.lamp_intensity = 0;
+    const Image dark = Draw(frame);
+    frame.look.lamp_intensity = 1;
+    const Image lit = Draw(frame);
+    EXPECT_GT(Luma(AtScreen(dark, key_side)), Luma(AtScreen(dark, lamp_side)) + 20) << int(shading);
+    EXPECT_GT(Luma(AtScreen(lit, lamp_side)), Luma(AtScreen(dark, lamp_side)) + 20) << int(shading);
+  }
+}
+
+TEST_F(RenderTest, CulledLayerIsAbsent) {
+  Frame frame;
+  frame.cameras.push_back(FrontCamera());
+  const MeshId sphere = renderer_->Upload(MakeSphere(1, {1, 1, 1}, 24, {0, 0, 1, 1}));
+  frame.meshes = {{sphere, glm::mat4(1), {}, 5, {}}};
+  EXPECT_GT(Draw(frame).Get(kWidth / 2, kHeight / 2).r, 200);
+  frame.cameras[0].layer_mask = ~(1u << 5);
+  EXPECT_LT(Draw(frame).Get(kWidth / 2, kHeight / 2).r, 60);
+}
+
+TEST_F(RenderTest, PlacementMatchesProjectionForBothKinds) {
+  const MeshId dot = renderer_->Upload(MakeSphere(0.15f, {1, 1, 1}, 16, {0, 0, 1, 1}));
+  struct Case {
+    Camera::Projection projection;
+    float depth;
+  };
+  glm::vec2 seen[2][2];
+  const Case cases[] = {{Camera::Projection::kPerspective, 0},
+                        {Camera::Projection::kPerspective, 3},
+                        {Camera::Projection::kOrthographic, 0},
+                        {Camera::Projection::kOrthographic, 3}};
+  for (int i = 0; i < 4; ++i) {
+    Frame frame;
+    Camera camera = FrontCamera();
+    camera.projection = cases[i].projection;
+    camera.ortho_height = 4;
+    frame.cameras.push_back(camera);
+    const glm::vec3 at(1, 0.5f, cases[i].depth);
+    frame.meshes = {{dot, glm::translate(glm::mat4(1), at), {}, 0, {}}};
+    const glm::vec2 centre = Centroid(Draw(frame));
+    const glm::vec2 expected(camera.WorldToScreen(at, {kWidth, kHeight}));
+    EXPECT_NEAR(centre.x, expected.x, 1.0) << i;
+    EXPECT_NEAR(centre.y, expected.y, 1.0) << i;
+    seen[i / 2][i % 2] = centre;
+  }
+  // Perspective pulls far things toward the middle; orthographic does not.
+  EXPECT_LT(seen[0][1].x, seen[0][0].x - 3);
+  EXPECT_NEAR(seen[1][1].x, seen[1][0].x, 0.5);
+  // Orthographic height 4 at 120 pixels: 1 m right of centre is 30 pixels.
+  EXPECT_NEAR(seen[1][0].x, kWidth / 2 + 30, 1.0);
+}
+
+TEST_F(RenderTest, BlendModesMeetTheBackdropAsDocumented) {
+  const glm::vec3 back(0.2f, 0.4f, 0.6f);
+  const glm::vec4 paint(1.0f, 0.5f, 0.0f, 0.5f);
+  const glm::vec3 source = glm::vec3(paint) * paint.a;
+  struct Case {
+    Blend blend;
+    glm::vec3 expected;
+  };
+  const Case cases[] = {
+      {Blend::kAlpha, source + back * (1 - paint.a)},
+      {Blend::kAdditive, glm::min(source + back, glm::vec3(1))},
+      {Blend::kScreen, source + back * (glm::vec3(1) - source)},
+      {Blend::kDarken, back * (glm::vec3(1) - source)},
+  };
+  for (const Case& c : cases) {
+    Frame frame;
+    Camera camera = FrontCamera();
+    camera.clear_colour = glm::vec4(back, 1);
+    frame.cameras.push_back(camera);
+    Sprite sprite;
+    sprite.facing = Sprite::Facing::kFullView;
+    sprite.colour = paint;
+    sprite.blend = c.blend;
+    frame.sprites.push_back(sprite);
+    const Image::Texel got = Draw(frame).Get(kWidth / 2, kHeight / 2);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(got[k], c.expected[k] * 255, 2.0) << int(c.blend) << " channel " << k;
+    EXPECT_EQ(got.a, 255) << int(c.blend) << ": the picture stays opaque";
+  }
+}
+
+TEST_F(RenderTest, RenderTextureReadsBackUprightAndDrawsUpright) {
+  const RenderTargetId target = renderer_->CreateRenderTarget(64, 64);
+  ASSERT_NE(target.value, 0u);
+  Frame frame;
+  Camera camera = FrontCamera();
+  camera.target = target;
+  camera.projection = Camera::Projection::kOrthographic;
+  camera.ortho_height = 4;
+  frame.cameras.push_back(camera);
+  // A bright dot in the upper half of the picture.
+  frame.meshes = {{renderer_->Upload(MakeSphere(0.5f, {1, 1, 1}, 16, {0, 0, 1, 1})),
+                   glm::translate(glm::mat4(1), {0, 1, 0}),
+                   {},
+                   0,
+                   {}}};
+  renderer_->Render(frame);
+  const Image readback = renderer_->ReadBack(target);
+  ASSERT_EQ(readback.Width(), 64);
+  EXPECT_GT(readback.Get(32, 16).r, 200);  // row 16 of 64 from the top
+  EXPECT_NEAR(readback.Get(32, 48).r, kClear.r * 255, 2);
+
+  Frame show;
+  show.overlay.Add({{0, 0, kWidth, kHeight}, {0, 0, 1, 1}, glm::vec4(1), target, std::nullopt});
+  const Image shown = Draw(show);
+  EXPECT_GT(shown.Get(kWidth / 2, kHeight / 4).r, 200);
+  EXPECT_NEAR(shown.Get(kWidth / 2, kHeight * 3 / 4).r, kClear.r * 255, 2);
+}
+
+TEST_F(RenderTest, OverlayClipsFitsFilmsOnBlackAndUploadsEditedImages) {
+  Image mask(4, 4, {255, 255, 255, 255});
+  Frame frame;
+  frame.overlay.Add({{0, 0, kWidth, kHeight}, {0, 0, 1, 1}, glm::vec4(1), &mask, glm::ivec4(10, 10, 20, 20)});
+  Image shown = Draw(frame);
+  EXPECT_EQ(shown.Get(15, kHeight - 15).r, 255);
+  EXPECT_EQ(shown.Get(40, kHeight - 15).r, 0);
+  // A rub-off mask changes texels between frames; the next frame shows the change.
+  mask.Fill({0, 0, 0, 255});
+  EXPECT_EQ(Draw(frame).Get(15, kHeight - 15).r, 0);
+
+  // 2:1 film on a 4:3 screen: black bars above and below.
+  Frame film;
+  mask.Fill({255, 255, 255, 255});
+  film.overlay.full_screen = &mask;
+  film.overlay.full_screen_aspect = 2;
+  shown = Draw(film);
+  EXPECT_EQ(shown.Get(kWidth / 2, 5).r, 0);
+  EXPECT_EQ(shown.Get(kWidth / 2, kHeight / 2).r, 255);
+}
+
+TEST_F(RenderTest, SkinnedMeshFollowsItsBonePalette) {
+  MeshData sphere = MakeSphere(0.3f, {1, 1, 1}, 16, {0, 0, 1, 1});
+  sphere.skinned = true;
+  const MeshId id = renderer_->Upload(sphere);
+  Frame frame;
+  frame.cameras.push_back(FrontCamera());
+  const glm::mat4 moved = glm::translate(glm::mat4(1), {1, 0, 0});
+  frame.meshes = {{id, glm::mat4(1), {}, 0, std::span<const glm::mat4>(&moved, 1)}};
+  const glm::vec2 expected(frame.cameras[0].WorldToScreen({1, 0, 0}, {kWidth, kHeight}));
+  EXPECT_NEAR(Centroid(Draw(frame)).x, expected.x, 1.0);
+}
+
+TEST_F(RenderTest, MultisamplingSoftensEdges) {
+  Frame frame;
+  frame.cameras.push_back(FrontCamera());
+  frame.meshes = {{renderer_->Upload(MakeRoundedBox({1, 1, 1}, 0.01f, {1, 1, 1}, 2, {0, 0, 1, 1})),
+                   glm::rotate(glm::mat4(1), 0.3f, {0, 0, 1}),
+                   {},
+                   0,
+                   {}}};
+  const auto partial = [](const Image& image) {
+    int count = 0;
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) count += image.Get(x, y).r > 60 && image.Get(x, y).r < 200;
+    }
+    return count;
+  };
+  EXPECT_EQ(partial(Draw(frame, false)), 0);
+  EXPECT_GT(partial(Draw(frame, true)), 50);
+}
+
+}  // namespace
+}  // namespace engine::testing
