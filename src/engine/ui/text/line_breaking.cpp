@@ -61,7 +61,9 @@ std::vector<LineSpan> BreakLines(std::u32string_view text, const ShapedParagraph
       width_to_break = width;
     }
     const bool visible = !IsSpace(text[i]);
-    if (visible && width + shaped.advances[i] > *max_width && i > begin) {
+    // Breaking at the last opportunity may leave a word that still overflows; it then breaks
+    // again, inside, before this character.
+    while (visible && width + shaped.advances[i] > *max_width && i > begin) {
       if (last_break > begin) {
         lines.push_back(MakeSpan(text, shaped, begin, last_break));
         width -= width_to_break;
@@ -70,6 +72,8 @@ std::vector<LineSpan> BreakLines(std::u32string_view text, const ShapedParagraph
         lines.push_back(MakeSpan(text, shaped, begin, i));
         width = 0;
         begin = i;
+      } else {
+        break;
       }
       last_break = begin;
     }

@@ -85,9 +85,11 @@ TEST_F(TextLayoutTest, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuat
 }
 
 TEST_F(TextLayoutTest, WordWiderThanTheBoxBreaksInside) {
-  const TextLayout layout = Lay("Supercalifragilistic", {}, 60, 400);
-  EXPECT_GT(layout.lines.size(), 2u);
-  for (const auto& line : layout.lines) EXPECT_LE(line.width, 60);
+  for (const char* text : {"Supercalifragilistic", "Oh Supercalifragilistic"}) {
+    const TextLayout layout = Lay(text, {}, 60, 400);
+    EXPECT_GT(layout.lines.size(), 2u) << text;
+    for (const auto& line : layout.lines) EXPECT_LE(line.width, 60) << text;
+  }
 }
 
 TEST_F(TextLayoutTest, NineAlignments) {
