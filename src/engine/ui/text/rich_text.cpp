@@ -1,15 +1,40 @@
 #include "engine/ui/text/rich_text.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
+
+constexpr std::array<std::pair<std::string_view, Color>, 12> kNamedColors{{
+    {"black", {0, 0, 0}},
+    {"white", {1, 1, 1}},
+    {"red", {1, 0, 0}},
+    {"green", {0, 128 / 255.0f, 0}},
+    {"blue", {0, 0, 1}},
+    {"yellow", {1, 1, 0}},
+    {"orange", {1, 165 / 255.0f, 0}},
+    {"purple", {128 / 255.0f, 0, 128 / 255.0f}},
+    {"cyan", {0, 1, 1}},
+    {"magenta", {1, 0, 1}},
+    {"grey", {128 / 255.0f, 128 / 255.0f, 128 / 255.0f}},
+    {"gray", {128 / 255.0f, 128 / 255.0f, 128 / 255.0f}},
+}};
+
+std::optional<Color> ParseColor(std::string_view value) {
+  if (value.starts_with('#')) return Color::FromHex(value);
+  for (const auto& [name, color] : kNamedColors) {
+    if (name == value) return color;
+  }
+  return std::nullopt;
+}
 
 enum class TagKind { kBoldOpen, kBoldClose, kColorOpen, kColorClose };
 
 struct Tag {
   TagKind kind;
-  TextColor color;
+  Color color;
   std::size_t length;  // in code points, brackets included
 };
 
@@ -38,19 +63,19 @@ std::optional<Tag> ReadTag(std::u32string_view text, std::size_t at) {
     std::string_view value = std::string_view(*body).substr(kColorPrefix.size());
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
-    if (const auto color = ParseTextColor(value)) return Tag{TagKind::kColorOpen, *color, length};
+    if (const auto color = ParseColor(value)) return Tag{TagKind::kColorOpen, *color, length};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-StyledText ParseRichText(std::u32string_view text, TextColor base_color) {
+StyledText ParseRichText(std::u32string_view text, Color base_color) {
   StyledText out;
   out.text.reserve(text.size());
   out.styles.reserve(text.size());
   int bold_depth = 0;
-  std::vector<TextColor> colors{base_color};
+  std::vector<Color> colors{base_color};
   std::size_t i = 0;
   while (i < text.size()) {
     if (text[i] == U'<') {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/text/text_color.h"
+#include "engine/core/color.h"
 
 namespace engine {
 
@@ -10,15 +10,16 @@ namespace engine {
 struct StyledText {
   struct Style {
     bool bold = false;
-    TextColor color;
+    Color color;
     friend bool operator==(const Style&, const Style&) = default;
   };
   std::u32string text;
   std::vector<Style> styles;
 };
 
-// Reads the tags <b>...</b> and <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ...</color>;
-// tags nest. Anything else in angle brackets, and a closing tag with nothing open, stays as text.
-StyledText ParseRichText(std::u32string_view text, TextColor base_color);
+// Reads the tags <b>...</b> and <color=#RRGGBB>, <color=#RRGGBBAA> or <color=name> ...</color>
+// (names: black, white, red, green, blue, yellow, orange, purple, cyan, magenta, grey); tags nest. Anything
+// else in angle brackets, and a closing tag with nothing open, stays as text.
+StyledText ParseRichText(std::u32string_view text, Color base_color);
 
 }  // namespace engine

@@ -147,7 +147,7 @@ float AlignedTop(VerticalAlign align, float box_height, float content_height) {
   return 0;
 }
 
-TextQuad MakeQuad(const GlyphAtlas::Entry& entry, float pen_x, float baseline, TextColor color) {
+TextQuad MakeQuad(const GlyphAtlas::Entry& entry, float pen_x, float baseline, Color color) {
   const float left = std::round(pen_x) + static_cast<float>(entry.left);
   const float top = std::round(baseline) + static_cast<float>(entry.top);
   const auto width = static_cast<float>(entry.width);
@@ -170,13 +170,13 @@ void EmitQuads(const FontSet& fonts, GlyphAtlas& atlas, const StyledText& styled
       const float pen_x = line.x + glyph.x;
       if (truncate && (pen_x < -kFitTolerance || pen_x + glyph.advance > box_width + kFitTolerance)) continue;
       const float baseline = line.baseline + glyph.y;
-      const TextColor color = styled.styles[glyph.cluster].color;
+      const Color color = styled.styles[glyph.cluster].color;
       const auto fill = atlas.Get(fonts, glyph.font, glyph.index, size_px, 0, when_full);
       if (fill.width > 0) fills.push_back(MakeQuad(fill, pen_x, baseline, color));
       if (style.outline_width > 0) {
         const auto ring = atlas.Get(fonts, glyph.font, glyph.index, size_px, style.outline_width, when_full);
-        TextColor outline = style.outline_color;
-        outline.a = static_cast<std::uint8_t>(outline.a * color.a / 255);
+        Color outline = style.outline_color;
+        outline.a *= color.a;
         if (ring.width > 0) outlines.push_back(MakeQuad(ring, pen_x, baseline, outline));
       }
     }

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/ui/text/font_set.h"
 #include "engine/ui/text/glyph_atlas.h"
-#include "engine/ui/text/text_color.h"
 
 namespace engine {
 
@@ -27,8 +27,8 @@ struct TextStyle {
   TextOverflow overflow = TextOverflow::kOverflow;
   float line_spacing = 1;  // times the main font's line height
   bool rich_text = true;
-  TextColor color;
-  TextColor outline_color{0, 0, 0, 255};
+  Color color = Color::White();
+  Color outline_color = Color::Black();
   float outline_width = 0;
 };
 
@@ -40,7 +40,7 @@ struct TextQuad {
   };
   Rect screen;
   Rect atlas;
-  TextColor color;
+  Color color;
   int page = 0;
 };
 

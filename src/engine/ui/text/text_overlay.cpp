@@ -39,8 +39,7 @@ void TextOverlay::Add(const TextLayout& layout, glm::vec2 origin, Overlay& overl
     out.rect = {origin.x + quad.screen.x, origin.y + quad.screen.y, quad.screen.width, quad.screen.height};
     out.uv_rect = {quad.atlas.x / size, quad.atlas.y / size, (quad.atlas.x + quad.atlas.width) / size,
                    (quad.atlas.y + quad.atlas.height) / size};
-    constexpr float kChannelMax = 255;
-    out.colour = glm::vec4(quad.color.r, quad.color.g, quad.color.b, quad.color.a) / kChannelMax;
+    out.colour = quad.color.Vec();
     out.texture = page;
     out.clip = clip;
     overlay.Add(out);

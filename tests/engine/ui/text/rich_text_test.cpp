@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr TextColor kBase{10, 20, 30, 255};
-constexpr TextColor kRed{255, 0, 0, 255};
+constexpr Color kBase{0.1f, 0.2f, 0.3f};
+constexpr Color kRed{1, 0, 0};
 
 // The visible text, with one mark a character: '.' plain, 'b' bold, 'r' red, 'B' bold red,
 // 'x' any other colour.
@@ -57,7 +57,9 @@ TEST(RichTextTest, TagsSetStylesAndEverythingElseStaysText) {
 
 TEST(RichTextTest, ColorTagReadsAlpha) {
   const StyledText styled = ParseRichText(U"<color=#11223344>a", kBase);
-  EXPECT_EQ(styled.styles.at(0).color, (TextColor{0x11, 0x22, 0x33, 0x44}));
+  const Color color = styled.styles.at(0).color;
+  EXPECT_NEAR(color.r * 255, 0x11, 1e-3);
+  EXPECT_NEAR(color.a * 255, 0x44, 1e-3);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "engine/ui/text/text_layout.h"
 #include "game_fonts.h"
@@ -19,7 +22,7 @@ struct Canvas {
   int height;
   std::vector<std::uint8_t> rgba;
 
-  Canvas(int w, int h, TextColor fill) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4) {
+  Canvas(int w, int h, glm::u8vec3 fill) : width(w), height(h), rgba(static_cast<std::size_t>(w) * h * 4) {
     for (std::size_t i = 0; i < rgba.size(); i += 4) {
       rgba[i] = fill.r, rgba[i + 1] = fill.g, rgba[i + 2] = fill.b, rgba[i + 3] = 255;
     }
@@ -41,11 +44,11 @@ struct Canvas {
           if (x < 0 || y < 0 || x >= width || y >= height) continue;
           const auto texel = static_cast<std::size_t>(quad.atlas.y + row) * atlas.PageSize() +
                              static_cast<std::size_t>(quad.atlas.x + col);
-          const int alpha = page[texel] * quad.color.a / 255;
+          const int alpha = static_cast<int>(std::lround(page[texel] * quad.color.a));
           if (alpha == 0) continue;
           ++inked;
           std::uint8_t* pixel = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-          const std::uint8_t source[3] = {quad.color.r, quad.color.g, quad.color.b};
+          const float source[3] = {quad.color.r * 255, quad.color.g * 255, quad.color.b * 255};
           for (int c = 0; c < 3; ++c)
             pixel[c] = static_cast<std::uint8_t>((source[c] * alpha + pixel[c] * (255 - alpha)) / 255);
         }
@@ -95,15 +98,15 @@ TEST(SampleSheetTest, EveryScriptInksItsLineAtOneAndTwoTimesScale) {
   constexpr int kLineBox = 64;
   constexpr int kScales = 2;
   const int height = kLineBox * 3 * static_cast<int>(std::size(samples));
-  Canvas canvas(kWidth, height, {28, 34, 64, 255});
+  Canvas canvas(kWidth, height, {28, 34, 64});
   GlyphAtlas atlas;
   int top = height;
   for (int scale = 1; scale <= kScales; ++scale) {
     TextStyle style;
     style.size = 26.0f * static_cast<float>(scale);
     style.outline_width = 1.5f * static_cast<float>(scale);
-    style.outline_color = {12, 10, 30, 255};
-    style.color = {250, 246, 232, 255};
+    style.outline_color = *Color::FromHex("#0C0A1E");
+    style.color = *Color::FromHex("#FAF6E8");
     style.wrap = false;
     style.horizontal = HorizontalAlign::kCenter;
     style.vertical = VerticalAlign::kMiddle;

@@ -78,12 +78,12 @@ TEST(ShapedParagraphTest, RunsSplitByScriptFontAndDirection) {
 
 // Words are told apart by colour: each gets its own, and its quads' left edges must be in the
 // expected order on screen.
-std::vector<TextColor> WordOrderOnScreen(std::string_view markup) {
+std::vector<Color> WordOrderOnScreen(std::string_view markup) {
   GlyphAtlas atlas;
   TextStyle style;
   style.wrap = false;
   const TextLayout layout = LayoutText(GameFonts(), atlas, markup, style, 800, 100);
-  std::vector<std::pair<float, TextColor>> lefts;
+  std::vector<std::pair<float, Color>> lefts;
   for (const auto& quad : layout.quads) {
     auto found =
         std::find_if(lefts.begin(), lefts.end(), [&](const auto& l) { return l.second == quad.color; });
@@ -94,14 +94,14 @@ std::vector<TextColor> WordOrderOnScreen(std::string_view markup) {
     }
   }
   std::sort(lefts.begin(), lefts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<TextColor> order;
+  std::vector<Color> order;
   for (const auto& [left, color] : lefts) order.push_back(color);
   return order;
 }
 
 TEST(ShapedParagraphTest, WordsOfMixedDirectionLinesAppearInReadingOrder) {
-  const TextColor kRed{255, 0, 0, 255}, kGreen{0, 128, 0, 255}, kBlue{0, 0, 255, 255};
-  const TextColor kWhite{255, 255, 255, 255};
+  const Color kRed{1, 0, 0}, kGreen{0, 128 / 255.0f, 0}, kBlue{0, 0, 1};
+  const Color kWhite = Color::White();
   // Left-to-right paragraph: an Arabic word keeps its place between the Latin ones, and two
   // Arabic words side by side read right to left as a pair.
   EXPECT_EQ(WordOrderOnScreen("<color=red>sleep</color> \u0642\u0645\u0631 <color=blue>well</color>"),

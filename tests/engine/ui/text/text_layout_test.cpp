@@ -181,15 +181,14 @@ TEST_F(TextLayoutTest, TruncateDropsWhatLeavesTheBox) {
 
 TEST_F(TextLayoutTest, ColorTagsAndOutlineColourQuads) {
   TextStyle style;
-  style.color = {1, 2, 3, 255};
+  style.color = {0.1f, 0.2f, 0.3f};
   style.outline_width = 2;
-  style.outline_color = {9, 9, 9, 255};
+  style.outline_color = {0.5f, 0.5f, 0.5f};
   const TextLayout layout = Lay("a<color=red>b</color><color=#0000FF80>c</color>", style);
   ASSERT_EQ(layout.quads.size(), 6u);
-  const TextColor kOutline{9, 9, 9, 255};
-  const TextColor kHalfOutline{9, 9, 9, 128};
-  const TextColor expected[] = {kOutline,    kOutline,         kHalfOutline,
-                                style.color, {255, 0, 0, 255}, {0, 0, 255, 128}};
+  constexpr float kHalf = 128 / 255.0f;  // the tag's alpha, 0x80
+  const Color expected[] = {{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, kHalf},
+                            style.color,        {1, 0, 0},          {0, 0, 1, kHalf}};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(layout.quads[i].color, expected[i]) << i;
   // Each ring is larger than the fill it surrounds.
   for (int i = 0; i < 3; ++i) EXPECT_GT(layout.quads[i].screen.width, layout.quads[i + 3].screen.width);

@@ -28,7 +28,7 @@ TEST(TextOverlayTest, QuadsSampleExactlyTheirGlyphsFromMirroredPages) {
     const OverlayQuad& out = overlay.quads[i];
     EXPECT_EQ(out.rect, glm::vec4(quad.screen.x + origin.x, quad.screen.y + origin.y, quad.screen.width,
                                   quad.screen.height));
-    EXPECT_NEAR(out.colour.a * 255, quad.color.a, 0.01f);
+    EXPECT_EQ(Color::FromVec(out.colour), quad.color);
     const Image* image = std::get<const Image*>(out.texture);
     ASSERT_EQ(image, text.Page(quad.page));
     // Every texel under the uv rectangle is white with the atlas's coverage as alpha.
