@@ -20,7 +20,7 @@ class GlyphAtlas {
   };
   struct Page {
     std::vector<std::uint8_t> pixels;  // PageSize() squared, one coverage byte each
-    bool dirty = true;                 // set whenever pixels change; the renderer clears it on upload
+    bool dirty = true;                 // set whenever pixels change; whoever uploads clears it
   };
 
   explicit GlyphAtlas(int page_size = 1024, int max_pages = 4);

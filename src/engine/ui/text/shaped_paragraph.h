@@ -34,8 +34,9 @@ struct ShapedParagraph {
   bool right_to_left = false;        // the paragraph's base direction, from its first strong letter
 };
 
-// Splits by script (spaces and marks join the script around them) and by font, then shapes each
-// run with the whole paragraph as context, so joining continues across run edges.
+// Splits by script (spaces and marks join the script around them), font and direction (a
+// neutral between opposite directions takes the paragraph's), then shapes each run with the
+// whole paragraph as context, so joining continues across run edges.
 ShapedParagraph ShapeParagraph(const FontSet& fonts, std::u32string_view text,
                                std::span<const StyledText::Style> styles, float size_px);
 

@@ -63,7 +63,8 @@ struct TextLayout {
 };
 
 // Sets `text` (UTF-8, with tags when style.rich_text) in a box of width by height pixels,
-// rasterising any glyphs it needs into the atlas.
+// rasterising any glyphs it needs into the atlas. Keep the result while text, style, box and
+// atlas generation stay the same: best fit shapes the text once per size it tries.
 TextLayout LayoutText(const FontSet& fonts, GlyphAtlas& atlas, std::string_view text, const TextStyle& style,
                       float width, float height);
 
