@@ -58,12 +58,11 @@ std::vector<bool> ResolveDirections(const std::vector<hb_script_t>& scripts, con
   return out;
 }
 
-void ShapeRun(const FontSet& fonts, std::u32string_view text, hb_script_t script, float size_px,
-              ShapedParagraph::Run& run) {
+void ShapeRun(const FontSet& fonts, const std::vector<hb_codepoint_t>& text, hb_script_t script,
+              float size_px, ShapedParagraph::Run& run) {
   hb_buffer_t* buffer = hb_buffer_create();
-  hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(text.data()),
-                           static_cast<int>(text.size()), static_cast<unsigned>(run.begin),
-                           static_cast<int>(run.end - run.begin));
+  hb_buffer_add_codepoints(buffer, text.data(), static_cast<int>(text.size()),
+                           static_cast<unsigned>(run.begin), static_cast<int>(run.end - run.begin));
   hb_buffer_set_direction(buffer, run.right_to_left ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_set_script(buffer, script);
   hb_shape(fonts.Get(run.font).ShapingFont(size_px), buffer, nullptr, 0);
@@ -123,8 +122,9 @@ ShapedParagraph ShapeParagraph(const FontSet& fonts, std::u32string_view text,
       run_scripts.push_back(scripts[i]);
     }
   }
+  const std::vector<hb_codepoint_t> code_points(text.begin(), text.end());
   for (std::size_t r = 0; r < out.runs.size(); ++r) {
-    ShapeRun(fonts, text, run_scripts[r], size_px, out.runs[r]);
+    ShapeRun(fonts, code_points, run_scripts[r], size_px, out.runs[r]);
     for (const auto& glyph : out.runs[r].glyphs) {
       out.advances[glyph.cluster] += glyph.advance;
       out.cluster_starts[glyph.cluster] = true;
