@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/curl_web.h"
+#include "platform/egl/offscreen_context.h"
 #include "platform/file_settings_store.h"
 #include "platform/folder_files.h"
-#include "platform/egl/offscreen_context.h"
 #include "platform/platform.h"
 #include "platform/sdl/openal_audio_output.h"
 #include "platform/sdl/sdl_device.h"

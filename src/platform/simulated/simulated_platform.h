@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/egl/offscreen_context.h"
 #include "platform/file_settings_store.h"
 #include "platform/folder_files.h"
-#include "platform/egl/offscreen_context.h"
 #include "platform/platform.h"
 #include "platform/simulated/recording_log_sink.h"
 #include "platform/simulated/simulated_audio_output.h"

@@ -134,7 +134,6 @@ TEST_F(SimulatedPlatformTest, SettingsPersistInTheDataFolder) {
   EXPECT_EQ(platform.GetScreen(), nullptr);
 }
 
-
 TEST_F(SimulatedPlatformTest, OffscreenContextIsMadeOnDemandAndRemadeForANewSize) {
   SimulatedPlatform platform(Options());
   GraphicsContext* small = platform.GetOffscreen(64, 32);
