@@ -144,17 +144,22 @@ void Tween::Seek(float time) {
     loop = static_cast<int>(std::floor((time - delay_) / duration_));
     local = time - delay_ - static_cast<float>(loop) * duration_;
   }
+  auto loops_done = [&](float t) {
+    if (t < delay_) return 0;
+    if (t >= total) return loops_;
+    return duration_ > 0 ? static_cast<int>(std::floor((t - delay_) / duration_)) : loops_;
+  };
+  // Crossing into a new loop shows the end of the one before, so nothing at its very end is skipped.
+  if (!done && loop > 0 && loops_done(before) < loop) {
+    const bool was_backwards = loop_kind_ == LoopKind::Yoyo && (loop - 1) % 2 == 1;
+    ApplyTime(was_backwards ? 0 : duration_, Evaluate(ease_, was_backwards ? 0.0f : 1.0f));
+  }
   const bool backwards = loop_kind_ == LoopKind::Yoyo && loop % 2 == 1;
   const float shown = backwards ? duration_ - local : local;
   const float fraction = duration_ > 0 ? shown / duration_ : (backwards ? 0.0f : 1.0f);
   ApplyTime(shown, Evaluate(ease_, fraction));
   if (!Call(on_update_)) return;
 
-  auto loops_done = [&](float t) {
-    if (t < delay_) return 0;
-    if (t >= total) return loops_;
-    return duration_ > 0 ? static_cast<int>(std::floor((t - delay_) / duration_)) : loops_;
-  };
   for (int i = loops_done(before), end = loops_done(time); i < end; ++i)
     if (!Call(on_step_complete_)) return;
 
