@@ -19,7 +19,8 @@ class DelayedCallTween : public Tween {
   void Apply(float) override {}
 };
 
-bool Live(const Tween& t) { return !t.IsKilled() && !t.TargetGone(); }
+// Null where a sequence took a tween during a step; swept at its end.
+bool Live(const std::unique_ptr<Tween>& t) { return t && !t->IsKilled() && !t->TargetGone(); }
 
 }  // namespace
 
@@ -42,7 +43,7 @@ std::unique_ptr<Tween> Tweens::Detach(Tween& tween) {
     for (auto& t : *list)
       if (t.get() == &tween) {
         std::unique_ptr<Tween> taken = std::move(t);
-        std::erase(*list, nullptr);
+        if (!stepping_) std::erase(*list, nullptr);
         return taken;
       }
   return nullptr;
@@ -65,9 +66,9 @@ void Tweens::Step() {
   const float scaled = Time::Delta(), real = Time::UnscaledDelta();
   // By index: a callback may make tweens, which wait in joining_ until the step ends.
   for (size_t i = 0; i < tweens_.size(); ++i) {
-    Tween& t = *tweens_[i];
+    if (!tweens_[i]) continue;
     try {
-      t.Advance(scaled, real);
+      tweens_[i]->Advance(scaled, real);
     } catch (const std::exception& e) {
       Log::Error(fmt::format("a tween failed: {}", e.what()));
     }
@@ -79,19 +80,18 @@ void Tweens::Step() {
 }
 
 void Tweens::Sweep() {
-  std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !t || !Live(*t); });
+  std::erase_if(tweens_, [](const std::unique_ptr<Tween>& t) { return !Live(t); });
 }
 
 int Tweens::KillTarget(const Tracked* target, bool complete) {
   int killed = 0;
+  // By index: a kill callback may make tweens.
   for (auto* list : {&tweens_, &joining_})
-    for (size_t i = 0; i < list->size(); ++i) {
-      Tween& t = *(*list)[i];
-      if (Live(t) && t.Target() == target) {
-        t.Kill(complete);
+    for (size_t i = 0; i < list->size(); ++i)
+      if (Live((*list)[i]) && (*list)[i]->Target() == target) {
+        (*list)[i]->Kill(complete);
         ++killed;
       }
-    }
   return killed;
 }
 
@@ -106,14 +106,15 @@ int Tweens::KillId(std::string_view id, bool complete) {
 
 void Tweens::KillAll(bool complete) {
   for (auto* list : {&tweens_, &joining_})
-    for (size_t i = 0; i < list->size(); ++i) (*list)[i]->Kill(complete);
+    for (size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i]) (*list)[i]->Kill(complete);
 }
 
 std::vector<Tween*> Tweens::PauseAll() {
   std::vector<Tween*> paused;
   for (auto* list : {&tweens_, &joining_})
     for (auto& t : *list)
-      if (Live(*t) && t->IsPlaying()) {
+      if (Live(t) && t->IsPlaying()) {
         t->Pause();
         paused.push_back(t.get());
       }
@@ -123,14 +124,14 @@ std::vector<Tween*> Tweens::PauseAll() {
 void Tweens::PlayAll() {
   for (auto* list : {&tweens_, &joining_})
     for (auto& t : *list)
-      if (Live(*t)) t->Play();
+      if (Live(t)) t->Play();
 }
 
 std::vector<Tween*> Tweens::Paused() const {
   std::vector<Tween*> paused;
   for (auto* list : {&tweens_, &joining_})
     for (auto& t : *list)
-      if (Live(*t) && !t->IsPlaying() && !t->IsComplete()) paused.push_back(t.get());
+      if (Live(t) && !t->IsPlaying() && !t->IsComplete()) paused.push_back(t.get());
   return paused;
 }
 
@@ -138,14 +139,14 @@ std::vector<Tween*> Tweens::WithId(std::string_view id) const {
   std::vector<Tween*> found;
   for (auto* list : {&tweens_, &joining_})
     for (auto& t : *list)
-      if (Live(*t) && t->Id() == id) found.push_back(t.get());
+      if (Live(t) && t->Id() == id) found.push_back(t.get());
   return found;
 }
 
 size_t Tweens::Count() const {
   size_t n = 0;
   for (auto* list : {&tweens_, &joining_})
-    for (auto& t : *list) n += Live(*t) ? 1 : 0;
+    for (auto& t : *list) n += Live(t) ? 1 : 0;
   return n;
 }
 

@@ -245,6 +245,20 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweens) {
   EXPECT_EQ(q.y, 9);
 }
 
+TEST_F(TweenTest, ACallbackMayPutRunningTweensIntoASequence) {
+  Prop p, q;
+  Tween* later = nullptr;
+  // Made first, so the step reaches the call before the tween it takes.
+  Tweens::Get().DelayedCall(&p, 0.25f,
+                            [&] { Tweens::Get().MakeSequence().AppendInterval(0.5f).Append(*later); });
+  later = &TweenX(q, 1, 0.5f).SetEase(Ease::Linear).SetDelay(0.25f);
+  Run(0.5);
+  EXPECT_EQ(q.x, 0);  // on its own it would be half way
+  Run(1.5);
+  EXPECT_EQ(q.x, 1);
+  EXPECT_EQ(Tweens::Get().Count(), 0u);
+}
+
 TEST_F(TweenTest, RestartRewindAndComplete) {
   Prop p;
   Tween& t = TweenX(p, 1, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false);
