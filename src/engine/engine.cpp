@@ -8,6 +8,7 @@
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tween/tweens.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ namespace engine {
 void ResetProcessState() {
   World::Get().Reset();
   TaskScheduler::Get().Reset();
+  Tweens::Get().Reset();
   SceneLoading::Get().Reset();
   Input::Get().Reset();
   Time::Reset();
@@ -101,6 +103,7 @@ void Engine::Frame() {
   world.RunStarts();
   world.RunUpdates();
   tasks.Run(TaskScheduler::Stage::Update);
+  Tweens::Get().Step();
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/tween/tweens.h"
 
 namespace engine::testing {
 
@@ -21,6 +22,7 @@ class FrameDriver {
     w.RunStarts();
     w.RunUpdates();
     TaskScheduler::Get().Run(TaskScheduler::Stage::Update);
+    Tweens::Get().Step();
     w.RunLateUpdates();
     SceneLoading::Get().Step();
     w.FlushDestroyed();
