@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,6 +15,7 @@ namespace engine {
 
 void ResetProcessState() {
   World::Get().Reset();
+  AnimationSystem::Get().Reset();
   TaskScheduler::Get().Reset();
   SceneLoading::Get().Reset();
   Input::Get().Reset();
@@ -101,6 +103,7 @@ void Engine::Frame() {
   world.RunStarts();
   world.RunUpdates();
   tasks.Run(TaskScheduler::Stage::Update);
+  AnimationSystem::Get().Step();  // no tween step yet: animators follow the tasks
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();
