@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -12,12 +11,12 @@ AnimationSystem& AnimationSystem::Get() {
   return system;
 }
 
-void AnimationSystem::Add(Animator* animator) {
+void AnimationSystem::Add(Animated* animator) {
   if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end())
     animators_.push_back(animator);
 }
 
-void AnimationSystem::Remove(Animator* animator) {
+void AnimationSystem::Remove(Animated* animator) {
   auto it = std::find(animators_.begin(), animators_.end(), animator);
   if (it == animators_.end()) return;
   if (depth_ > 0)
@@ -31,7 +30,7 @@ void AnimationSystem::Step() {
   // Animators enabled during the step wait for the next frame.
   size_t count = animators_.size();
   for (size_t i = 0; i < count; ++i)
-    if (Animator* a = animators_[i]) a->Step(Time::Delta(), Time::UnscaledDelta());
+    if (Animated* a = animators_[i]) a->Step(Time::Delta(), Time::UnscaledDelta());
   --depth_;
   if (depth_ == 0) std::erase(animators_, nullptr);
 }

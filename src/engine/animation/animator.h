@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
@@ -13,7 +14,7 @@ namespace engine {
 // Runs a controller's state machine on its object: advances the state's clip, fires its events
 // once a pass through ComponentRegistry::SendMessage, takes transitions and writes the curves.
 // Stepped by AnimationSystem; a disabled animator writes nothing and fires nothing.
-class Animator : public Component {
+class Animator : public Component, public Animated {
  public:
   struct StateInfo {
     std::string_view name;
@@ -45,7 +46,7 @@ class Animator : public Component {
   bool IsInTransition() const { return fading_; }
 
   // One step of the state machine by the frame's time; called by AnimationSystem.
-  void Step(float scaled_delta, float unscaled_delta);
+  void Step(float scaled_delta, float unscaled_delta) override;
 
   void OnEnable() override;
   void OnDisable() override;
