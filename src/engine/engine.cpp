@@ -1,10 +1,14 @@
 #include "engine/engine.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animation_system.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
@@ -15,6 +19,10 @@ namespace engine {
 
 void ResetProcessState() {
   World::Get().Reset();
+  SceneFile::Reset();  // its templates lived in the world
+  ClipLibrary::Get().Reset();
+  ControllerLibrary::Get().Reset();
+  AnimationSystem::Get().Reset();
   TaskScheduler::Get().Reset();
   Tweens::Get().Reset();
   SceneLoading::Get().Reset();
@@ -104,6 +112,7 @@ void Engine::Frame() {
   world.RunUpdates();
   tasks.Run(TaskScheduler::Stage::Update);
   Tweens::Get().Step();
+  AnimationSystem::Get().Step();
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/animation_system.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/scene/scene_loading.h"
@@ -23,6 +24,7 @@ class FrameDriver {
     w.RunUpdates();
     TaskScheduler::Get().Run(TaskScheduler::Stage::Update);
     Tweens::Get().Step();
+    AnimationSystem::Get().Step();
     w.RunLateUpdates();
     SceneLoading::Get().Step();
     w.FlushDestroyed();

@@ -1,0 +1,90 @@
+#include "engine/animation/simple_animation.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/animation/animatable_property.h"
+#include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+
+namespace engine {
+namespace {
+constexpr double kTimeSlack = 1e-6;  // seconds within which an event counts as reached
+}  // namespace
+
+Animation::~Animation() { AnimationSystem::Get().Remove(this); }
+
+void Animation::OnStart() {
+  if (!clip.empty() && !playing_) Play(clip, mode);
+}
+
+void Animation::Play(std::shared_ptr<const AnimationClip> c, PlayMode m) {
+  playing_ = std::move(c);
+  mode = m;
+  elapsed_ = 0;
+  time_ = 0;
+  start_fired_ = false;
+}
+
+bool Animation::Play(std::string_view path, PlayMode m) {
+  std::vector<SceneError> errors;
+  auto c = ClipLibrary::Get().Load(std::string(path), errors);
+  for (const auto& e : errors) Log::Error(e.Text());
+  if (!c) return false;
+  Play(std::move(c), m);
+  return true;
+}
+
+void Animation::Step(float scaled_delta, float) {
+  if (!playing_ || !IsActiveAndEnabled()) return;
+  auto keep = playing_;  // an event may stop or replace the clip
+  double length = keep->length;
+  double from = elapsed_;
+  double to = elapsed_ + scaled_delta;
+  if (mode == PlayMode::Once) to = std::min(to, length);
+  bool include_from = !start_fired_;
+  elapsed_ = to;
+  start_fired_ = true;
+  if (mode == PlayMode::PingPong) {
+    double phase = std::fmod(to, 2 * length);
+    time_ = static_cast<float>(phase <= length ? phase : 2 * length - phase);
+  } else if (mode == PlayMode::Loop) {
+    time_ = static_cast<float>(std::fmod(to, length));
+  } else {
+    time_ = static_cast<float>(to);
+  }
+  Write();
+  Fire(from, to, include_from);
+  if (playing_ == keep && mode == PlayMode::Once && elapsed_ >= length) playing_.reset();
+}
+
+void Animation::Fire(double from, double to, bool include_from) {
+  auto keep = playing_;
+  double length = keep->length;
+  double period = mode == PlayMode::PingPong ? 2 * length : length;
+  double lo = include_from ? from - kTimeSlack : from + kTimeSlack;
+  double hi = to + kTimeSlack;
+  for (double pass = std::floor(std::max(0.0, lo) / period); pass * period <= hi; ++pass) {
+    for (const auto& e : keep->events) {
+      double at = pass * period + e.time;
+      if (at <= lo || at > hi) continue;
+      MethodArg arg;
+      if (e.arg) arg = *e.arg;
+      if (ComponentRegistry::Get().SendMessage(GetObject(), e.method, arg) == 0)
+        Log::Error(fmt::format("animation event {} on \"{}\" has no receiver", e.method, GetObject().Path()));
+      if (playing_ != keep || !IsActiveAndEnabled()) return;
+    }
+    if (mode == PlayMode::Once) break;
+  }
+}
+
+void Animation::Write() {
+  for (const auto& curve : playing_->curves) {
+    Object* target = curve.path.empty() ? &GetObject() : GetObject().Find(curve.path);
+    const auto* property = AnimatableProperties::Get().Find(curve.property);
+    if (target && property) property->set(*target, curve.curve.Evaluate(time_));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animation_system.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_codec.h"
+
+namespace engine {
+
+enum class PlayMode { Once, Loop, PingPong };
+
+template <>
+struct EnumNames<PlayMode> {
+  static constexpr std::pair<const char*, PlayMode> kNames[] = {
+      {"Once", PlayMode::Once}, {"Loop", PlayMode::Loop}, {"PingPong", PlayMode::PingPong}};
+};
+
+// Plays one clip at a time on its object, without a state machine: once (held at the end),
+// looping, or back and forth. Events fire on forward passes.
+class Animation : public Component, public Animated {
+ public:
+  std::string clip;  // a clip resource, played at start when set
+  PlayMode mode = PlayMode::Once;
+
+  void Play(std::shared_ptr<const AnimationClip> clip, PlayMode mode);
+  // By resource path; false when the clip cannot be had.
+  bool Play(std::string_view path, PlayMode mode);
+  void Stop() { playing_.reset(); }
+  bool IsPlaying() const { return playing_ != nullptr; }
+  float Time() const { return time_; }  // seconds into the current pass
+
+  void Step(float scaled_delta, float unscaled_delta) override;
+  void OnStart() override;
+  void OnEnable() override { AnimationSystem::Get().Add(this); }
+  void OnDisable() override { AnimationSystem::Get().Remove(this); }
+  ~Animation() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("clip", &Animation::clip);
+    d.Field("mode", &Animation::mode);
+    d.Method("Stop", &Animation::Stop);
+  }
+
+ private:
+  void Fire(double from, double to, bool include_from);
+  void Write();
+
+  std::shared_ptr<const AnimationClip> playing_;
+  double elapsed_ = 0;  // seconds since Play
+  float time_ = 0;
+  bool start_fired_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/animation/simple_animation.h"
+
+#include <gtest/gtest.h>
+
+#include "animator_fixture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_file.h"
+
+namespace engine::testing {
+namespace {
+
+using SimpleAnimationTest = AnimatorFixture;
+
+TEST_F(SimpleAnimationTest, PlaysOnceLoopingOrBackAndForth) {
+  std::vector<SceneError> errors;
+  auto clip = AnimationClip::Parse("slide.yaml",
+                                   "length: 1\n"
+                                   "curves: [{property: position.x, keys: [{time: 0, value: 0, out: 1}, "
+                                   "{time: 1, value: 1, in: 1}]}]\n"
+                                   "events: [{time: 1, method: End}]\n",
+                                   errors);
+  ASSERT_TRUE(clip) << errors[0].Text();
+  struct Case {
+    PlayMode mode;
+    int frames;  // of 0.1 s
+    float x;
+    bool playing;
+    size_t ends;
+  } cases[] = {
+      {PlayMode::Once, 5, 0.5f, true, 0},      {PlayMode::Once, 15, 1, false, 1},
+      {PlayMode::Loop, 13, 0.3f, true, 1},     {PlayMode::Loop, 25, 0.5f, true, 2},
+      {PlayMode::PingPong, 13, 0.7f, true, 1},
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    Object* hero = Object::Create("Hero");
+    auto* events = hero->AddComponent<EventLog>();
+    auto* animation = hero->AddComponent<Animation>();
+    animation->Play(clip, c.mode);
+    Frames(c.frames, 0.1);
+    SCOPED_TRACE(c.frames);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().x, c.x, 1e-4);
+    EXPECT_EQ(animation->IsPlaying(), c.playing);
+    EXPECT_EQ(events->calls.size(), c.ends);
+    animation->Stop();
+    Frame(0.1);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().x, c.x, 1e-4);  // a stopped clip writes nothing
+    EXPECT_FALSE(animation->IsPlaying());
+  }
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(SimpleAnimationTest, SceneDataSetsTheAnimatorsAndClipPlayersFields) {
+  ComponentRegistry::Get().Register<Animator>("Animator");
+  ComponentRegistry::Get().Register<Animation>("Animation");
+  Scene* scene = World::Get().CreateScene("Room", 0, false);
+  std::vector<SceneError> errors;
+  ASSERT_TRUE(SceneFile::Build("room.yaml",
+                               "objects:\n  - name: Bunny\n    components:\n"
+                               "      - Animator: {controller: bunny.yaml, speed: 2, real_time: true}\n"
+                               "      - Animation: {clip: hop.yaml, mode: PingPong}\n",
+                               *scene, errors))
+      << errors[0].Text();
+  Object* bunny = scene->FindRoot("Bunny");
+  auto* animator = bunny->GetComponent<Animator>();
+  EXPECT_EQ(animator->controller_path, "bunny.yaml");
+  EXPECT_EQ(animator->Speed(), 2);
+  EXPECT_TRUE(animator->real_time);
+  EXPECT_EQ(bunny->GetComponent<Animation>()->mode, PlayMode::PingPong);
+}
+
+}  // namespace
+}  // namespace engine::testing
