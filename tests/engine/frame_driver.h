@@ -1,41 +1,32 @@
 #pragma once
-#include "engine/animation/animation_system.h"
-#include "engine/core/time.h"
+#include <memory>
+
 #include "engine/engine.h"
-#include "engine/scene/scene_loading.h"
-#include "engine/scene/world.h"
-#include "engine/tasks/scheduler.h"
-#include "engine/tween/tweens.h"
+#include "platform/simulated/simulated_platform.h"
+#include "platform/temp_folder.h"
 
 namespace engine::testing {
 
-// Steps the world and the tasks in the frame loop's order, 60 frames a second, without a
-// platform: enough for the object model and tasks.
+// The real frame loop on the stepped platform, 60 frames a second, in a fresh data folder.
 class FrameDriver {
  public:
-  FrameDriver() { ResetProcessState(); }
-  ~FrameDriver() { ResetProcessState(); }
+  FrameDriver() : platform_(Options(folder_)), engine_(platform_) {}
 
-  void Frame() {
-    real_ += 1.0 / 60;
-    Time::BeginFrame(real_);
-    World& w = World::Get();
-    w.RunStarts();
-    w.RunUpdates();
-    TaskScheduler::Get().Run(TaskScheduler::Stage::Update);
-    Tweens::Get().Step();
-    AnimationSystem::Get().Step();
-    w.RunLateUpdates();
-    SceneLoading::Get().Step();
-    w.FlushDestroyed();
-    TaskScheduler::Get().Run(TaskScheduler::Stage::EndOfFrame);
-  }
+  void Frame() { engine_.Frame(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
+  platform::SimulatedPlatform& Platform() { return platform_; }
 
  private:
-  double real_ = 0;
+  static platform::SimulatedPlatform::Options Options(const TempFolder& folder) {
+    platform::SimulatedPlatform::Options o;
+    o.data_folder = folder.Path();
+    return o;
+  }
+  TempFolder folder_;
+  platform::SimulatedPlatform platform_;
+  Engine engine_;
 };
 
 }  // namespace engine::testing
