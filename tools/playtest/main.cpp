@@ -125,18 +125,22 @@ int main(int argc, char** argv) {
   facts.language = locale;
   facts.safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 
+  // The trace outlives the game, whose shutdown may still log.
+  engine::TraceWriter trace(stdout);
+  const auto seconds = [&clock = device.GetClock()] {
+    return static_cast<double>(clock.Frames()) / clock.FramesPerSecond();
+  };
   engine::Game game(device);
   engine::Application::SetScreenSize(width, height);
   engine::ScriptPlayer player(device, game);
-  engine::TraceWriter trace(stdout);
   engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Warning) trace.Write(player.Seconds(), "warning", line);
-    if (level == engine::LogLevel::Error) trace.Write(player.Seconds(), "error", line);
+    if (level == engine::LogLevel::Warning) trace.Write(seconds(), "warning", line);
+    if (level == engine::LogLevel::Error) trace.Write(seconds(), "error", line);
   });
   engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
-    if (now_active) trace.Write(player.Seconds(), "scene", now_active->Name());
+    if (now_active) trace.Write(seconds(), "scene", now_active->Name());
   });
-  engine::Application::Quitting().Add(nullptr, [&] { trace.Write(player.Seconds(), "quit", ""); });
+  engine::Application::Quitting().Add(nullptr, [&] { trace.Write(seconds(), "quit", ""); });
 
   std::string error;
   if (!game.Boot(error)) {
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
     return kLineFailed;
   }
   // Booting raises no scene change, yet a trace starts with the scene the game shows.
-  trace.Write(player.Seconds(), "scene", engine::World::Get().ActiveScene()->Name());
+  trace.Write(seconds(), "scene", engine::World::Get().ActiveScene()->Name());
 
   int number = 0;
   for (std::string line; game.Running() && std::getline(script, line);) {

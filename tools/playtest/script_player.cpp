@@ -21,11 +21,6 @@ using Type = platform::InputEvent::Type;
 
 ScriptPlayer::ScriptPlayer(platform::SimulatedPlatform& device, Game& game) : device_(device), game_(game) {}
 
-double ScriptPlayer::Seconds() const {
-  const platform::SimulatedClock& clock = device_.GetClock();
-  return static_cast<double>(clock.Frames()) / clock.FramesPerSecond();
-}
-
 int ScriptPlayer::FramesFor(double seconds) const {
   return static_cast<int>(std::lround(seconds * device_.GetClock().FramesPerSecond()));
 }

@@ -22,8 +22,6 @@ class ScriptPlayer {
   bool Play(const ScriptCommand& command, std::string& error);
   // Closes the game as the system does, and runs it until it has quit.
   void Close();
-  // Simulated time since the start.
-  double Seconds() const;
 
  private:
   void Step(int frames);  // stops early once the game has quit
