@@ -1,6 +1,82 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
 
-int main() {
-  std::puts("Lamplight");
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/render/frame.h"
+#include "engine/render/renderer.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kNoDisplay = 1;
+
+std::string ExecutablePath(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(argv0) : self.string();
+}
+
+// Without a display server SDL would fall back to an invisible offscreen window, and a game
+// nobody can see must not keep running. A video driver chosen by the user is left alone.
+void RequireVisibleWindow() { ::setenv("SDL_VIDEODRIVER", "x11,wayland", /*overwrite=*/0); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Lamplight, a bedtime picture book to play."};
+  platform::SdlPlatform::Options options;
+  std::string size = fmt::format("{}x{}", options.width, options.height);
+  std::string data;
+  app.add_option("--platform", options.identity, "Device to behave as")
+      ->check(CLI::IsMember({"linux", "android", "ios"}));
+  app.add_flag("--fullscreen", options.fullscreen, "Fill the whole screen");
+  app.add_option("--size", size, "Window size, WIDTHxHEIGHT")->check([](const std::string& text) {
+    return platform::ParseWindowSize(text) ? std::string() : "a size reads WIDTHxHEIGHT, such as 1280x720";
+  });
+  app.add_option("--data", data, "Folder for settings, progress and cache");
+  app.set_version_flag("--version", std::string("lamplight ") + LAMPLIGHT_VERSION);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? 0 : kUsageError;
+  }
+
+  std::tie(options.width, options.height) = *platform::ParseWindowSize(size);
+  if (!data.empty()) options.data_folder = data;
+  options.resource_root = engine::FindAssets(ExecutablePath(argv[0]));
+  if (options.resource_root.empty()) {
+    std::fputs("lamplight: no assets folder found beside the program\n", stderr);
+    return 1;
+  }
+
+  RequireVisibleWindow();
+  platform::SdlPlatform device(options);
+  platform::GraphicsContext* screen = device.GetScreen();
+  if (!screen) {
+    std::fputs("lamplight: no display to open a window on (is DISPLAY set?)\n", stderr);
+    return kNoDisplay;
+  }
+  screen->MakeCurrent();
+  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(*screen);
+
+  engine::Game game(device);
+  std::string error;
+  if (!game.Boot(error)) {
+    std::fprintf(stderr, "lamplight: %s\n", error.c_str());
+    return 1;
+  }
+  while (game.Running()) {
+    game.Frame();
+    if (renderer) renderer->Render(engine::Frame{});
+    screen->Present();
+  }
   return 0;
 }

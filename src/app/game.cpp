@@ -1,0 +1,67 @@
+#include "app/game.h"
+
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "engine/application.h"
+#include "engine/input/input.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_loading.h"
+#include "engine/scene/world.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {}
+
+const std::vector<std::string>& Game::BuildList() {
+  static const std::vector<std::string> names = {std::string(kBootScene)};
+  return names;
+}
+
+bool Game::Boot(std::string& error) {
+  platform::Files& files = platform_.GetFiles();
+  last_build_error_.clear();
+  SceneLoading::Get().SetBuildList(
+      BuildList(), [&files, this](const std::string& name, Scene& into, std::string& why) {
+        const std::string path = fmt::format("scenes/{}.yaml", name);
+        std::optional<std::string> text = files.ReadResource(path);
+        if (!text) {
+          why = fmt::format("{}: no such resource", path);
+        } else if (std::vector<SceneError> errors; !SceneFile::Build(path, *text, into, errors)) {
+          for (const SceneError& e : errors) why += (why.empty() ? "" : "; ") + e.Text();
+        }
+        last_build_error_ = why;
+        return why.empty();
+      });
+  Scene* boot = SceneLoading::Get().LoadNow(kBootScene);
+  if (!boot || !last_build_error_.empty()) {
+    error = fmt::format("the boot scene {} could not be loaded: {}", kBootScene, last_build_error_);
+    return false;
+  }
+  return true;
+}
+
+void Game::Frame() {
+  engine_.Frame();
+  Scene* active = World::Get().ActiveScene();
+  if (Input::Get().KeyDown(platform::Key::Back) && active && active->Name() == kBootScene) {
+    Application::Quit();
+  }
+}
+
+std::string FindAssets(const std::string& executable_path) {
+  namespace fs = std::filesystem;
+  std::error_code ignored;
+  const fs::path installed =
+      fs::path(executable_path).parent_path() / ".." / "share" / "lamplight" / "assets";
+  if (fs::is_directory(installed, ignored)) return fs::weakly_canonical(installed, ignored).string();
+  const fs::path source = LAMPLIGHT_SOURCE_ASSETS;
+  if (fs::is_directory(source, ignored)) return source.string();
+  return {};
+}
+
+}  // namespace engine

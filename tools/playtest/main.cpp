@@ -1,0 +1,164 @@
+// The game played by a script on the simulated device, as fast as it can run, printing a trace.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "platform/simulated/simulated_platform.h"
+#include "script_command.h"
+#include "script_player.h"
+#include "trace_writer.h"
+
+namespace {
+
+constexpr int kLineFailed = 1;
+constexpr int kUsageError = 2;
+
+// A fresh data folder for one run, removed with everything in it afterwards.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lamplight-playtest-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~TemporaryFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
+  int width = 0, height = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width <= 0 ||
+      height <= 0) {
+    return std::nullopt;
+  }
+  return std::pair{width, height};
+}
+
+std::string ExecutablePath(const char* argv0) {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(argv0) : self.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays Lamplight by a script on a simulated device and prints what happened."};
+  std::string script_path, size = "1280x720", identity = "linux", locale = "en", data;
+  uint64_t seed = 1;
+  int64_t now = 0;
+  int fps = 60;
+  app.add_option("SCRIPT", script_path, "Script file, or - for standard input")->required();
+  app.add_option("--seed", seed, "Seed of the run's randomness");
+  app.add_option("--size", size, "Screen size, WIDTHxHEIGHT")->check([](const std::string& text) {
+    return ParseSize(text) ? std::string() : "a size reads WIDTHxHEIGHT, such as 1280x720";
+  });
+  app.add_option("--platform", identity, "Device to behave as")
+      ->check(CLI::IsMember({"linux", "android", "ios"}));
+  app.add_option("--locale", locale, "The user's language, an ISO 639-1 code such as ru");
+  app.add_option("--data", data, "Folder for settings, progress and cache (default: a fresh one)");
+  app.add_option("--now", now, "Wall clock at the start, in Unix seconds");
+  app.add_option("--fps", fps, "Frames to the simulated second")->check(CLI::Range(1, 1000));
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = app.exit(e);
+    return status == 0 ? 0 : kUsageError;
+  }
+
+  std::ifstream file;
+  if (script_path != "-") {
+    file.open(script_path);
+    if (!file) {
+      std::cerr << fmt::format("playtest: cannot read the script {}\n", script_path);
+      return kUsageError;
+    }
+  }
+  std::istream& script = script_path == "-" ? std::cin : file;
+
+  std::optional<TemporaryFolder> temporary;
+  if (data.empty()) {
+    temporary.emplace();
+    data = temporary->Path();
+    if (data.empty()) {
+      std::cerr << "playtest: cannot make a temporary data folder\n";
+      return kLineFailed;
+    }
+  }
+  const std::string assets = engine::FindAssets(ExecutablePath(argv[0]));
+  if (assets.empty()) {
+    std::cerr << "playtest: no assets folder found beside the program\n";
+    return kLineFailed;
+  }
+
+  platform::SimulatedPlatform::Options options;
+  options.frames_per_second = fps;
+  options.start_unix_millis = now * 1000;
+  options.resource_root = assets;
+  options.data_folder = data;
+  options.seed = seed;
+  platform::SimulatedPlatform device(options);
+  const auto [width, height] = *ParseSize(size);
+  platform::SimulatedDevice::Facts& facts = device.GetDevice().GetFacts();
+  facts.platform_name = identity;
+  facts.language = locale;
+  facts.safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+
+  // The trace outlives the game, whose shutdown may still log.
+  engine::TraceWriter trace(stdout);
+  const auto seconds = [&clock = device.GetClock()] {
+    return static_cast<double>(clock.Frames()) / clock.FramesPerSecond();
+  };
+  engine::Game game(device);
+  engine::Application::SetScreenSize(width, height);
+  engine::ScriptPlayer player(device, game);
+  engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Warning) trace.Write(seconds(), "warning", line);
+    if (level == engine::LogLevel::Error) trace.Write(seconds(), "error", line);
+  });
+  engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
+    if (now_active) trace.Write(seconds(), "scene", now_active->Name());
+  });
+  engine::Application::Quitting().Add(nullptr, [&] { trace.Write(seconds(), "quit", ""); });
+
+  std::string error;
+  if (!game.Boot(error)) {
+    std::cerr << fmt::format("playtest: {}\n", error);
+    return kLineFailed;
+  }
+  // Booting raises no scene change, yet a trace starts with the scene the game shows.
+  trace.Write(seconds(), "scene", engine::World::Get().ActiveScene()->Name());
+
+  int number = 0;
+  for (std::string line; game.Running() && std::getline(script, line);) {
+    ++number;
+    engine::ScriptCommand command;
+    if (!engine::ParseScriptCommand(line, command, error) || !player.Play(command, error)) {
+      std::cerr << fmt::format("playtest: line {}: {}: {}\n", number, line, error);
+      return kLineFailed;
+    }
+  }
+  player.Close();
+  return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdio>
+#include <string_view>
+
+namespace engine {
+
+// The playtest trace: one JSON object a line, {"t":12.35,"kind":"scene","name":"InitScene"},
+// where t is in simulated seconds and an empty name is left out. The same happenings give the same bytes.
+class TraceWriter {
+ public:
+  explicit TraceWriter(std::FILE* out) : out_(out) {}
+  void Write(double seconds, std::string_view kind, std::string_view name);
+
+ private:
+  std::FILE* out_;
+};
+
+}  // namespace engine
