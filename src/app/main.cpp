@@ -10,7 +10,7 @@
 #include "app/game.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
-#include "platform/sdl/sdl_platform.h"
+#include "platform/desktop.h"
 
 namespace {
 
@@ -23,15 +23,11 @@ std::string ExecutablePath(const char* argv0) {
   return error ? std::string(argv0) : self.string();
 }
 
-// Without a display server SDL would fall back to an invisible offscreen window, and a game
-// nobody can see must not keep running. A video driver chosen by the user is left alone.
-void RequireVisibleWindow() { ::setenv("SDL_VIDEODRIVER", "x11,wayland", /*overwrite=*/0); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Lamplight, a bedtime picture book to play."};
-  platform::SdlPlatform::Options options;
+  platform::DesktopOptions options;
   std::string size = fmt::format("{}x{}", options.width, options.height);
   std::string data;
   app.add_option("--platform", options.identity, "Device to behave as")
@@ -57,9 +53,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  RequireVisibleWindow();
-  platform::SdlPlatform device(options);
-  platform::GraphicsContext* screen = device.GetScreen();
+  std::unique_ptr<platform::Platform> device = platform::MakeDesktopPlatform(options);
+  platform::GraphicsContext* screen = device->GetScreen();
   if (!screen) {
     std::fputs("lamplight: no display to open a window on (is DISPLAY set?)\n", stderr);
     return kNoDisplay;
@@ -67,7 +62,7 @@ int main(int argc, char** argv) {
   screen->MakeCurrent();
   std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(*screen);
 
-  engine::Game game(device);
+  engine::Game game(*device);
   std::string error;
   if (!game.Boot(error)) {
     std::fprintf(stderr, "lamplight: %s\n", error.c_str());

@@ -23,6 +23,13 @@ SdlPlatform::SdlPlatform(const Options& options)
     log_.Write(LogLevel::Warning, fmt::format("no display, running without a screen: {}", SDL_GetError()));
     return;
   }
+  // Without a display server SDL falls back to drivers that show nothing; a window nobody can
+  // see is no screen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy") {
+    log_.Write(LogLevel::Warning, "no display, running without a screen");
+    return;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -92,6 +99,14 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
     return std::nullopt;
   }
   return std::pair{width, height};
+}
+
+}  // namespace platform
+
+namespace platform {
+
+std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
+  return std::make_unique<SdlPlatform>(options);
 }
 
 }  // namespace platform

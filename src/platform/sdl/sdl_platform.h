@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/curl_web.h"
+#include "platform/desktop.h"
 #include "platform/egl/offscreen_context.h"
 #include "platform/file_settings_store.h"
 #include "platform/folder_files.h"
@@ -24,16 +25,7 @@ namespace platform {
 // with no screen or a silent AudioOutput.
 class SdlPlatform : public Platform {
  public:
-  struct Options {
-    int width = 1280, height = 720;
-    bool fullscreen = false;
-    std::string identity = "linux";  // "linux", "android" or "ios"
-    std::optional<std::string> data_folder;
-    std::string resource_root = "resources";
-    std::string ca_bundle;  // empty: the system's authorities
-    std::string title = "Lamplight";
-    uint64_t seed = 0;
-  };
+  using Options = DesktopOptions;
   explicit SdlPlatform(const Options& options);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
@@ -84,8 +76,5 @@ class SdlPlatform : public Platform {
   uint64_t seed_;
   std::unique_ptr<OffscreenContext> offscreen_;
 };
-
-// "1280x720" as a size; none when it does not read so.
-std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
 
 }  // namespace platform
