@@ -14,7 +14,7 @@ namespace engine {
 
 // A view into the world: left-handed, y up, looking along its own +z. Screen points are pixels
 // from the bottom left of the target the camera draws into.
-struct Camera {
+struct View {
   enum class Projection { kPerspective, kOrthographic };
   enum class Clear { kColourAndDepth, kDepth, kNothing };
 
@@ -38,7 +38,7 @@ struct Camera {
   // Turns the camera at its position to look at a point.
   void LookAt(const glm::vec3& point, const glm::vec3& up = {0, 1, 0});
   glm::vec3 Forward() const;
-  glm::mat4 View() const;
+  glm::mat4 ViewMatrix() const;
   glm::mat4 ProjectionMatrix(float aspect) const;
   // The viewport in pixels of a target of this size: x, y, width, height.
   glm::ivec4 PixelViewport(glm::ivec2 target_size) const;
