@@ -23,7 +23,7 @@ class Web {
     uint64_t bytes = 0, total = 0;
     std::string error;                           // why it failed
     std::map<std::string, std::string> headers;  // lower-case names
-    std::string body;
+    std::string body;                            // once done
   };
   virtual ~Web() = default;
   virtual RequestId Get(const Request& request) = 0;

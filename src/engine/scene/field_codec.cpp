@@ -1,13 +1,13 @@
 #include "engine/scene/field_codec.h"
 
-#include "engine/scene/transform.h"
+#include "engine/core/rotation.h"
 
 namespace engine {
 
 void FieldCodec<glm::quat>::Read(const YAML::Node& n, glm::quat& q, LoadContext& c) {
   glm::vec3 euler{0};
   FieldCodec<glm::vec3>::Read(n, euler, c);
-  q = Transform::FromEuler(euler);
+  q = EulerToQuat(euler);
 }
 
 void FieldCodec<Color>::Read(const YAML::Node& n, Color& v, LoadContext& c) {

@@ -42,10 +42,6 @@ class Transform {
   // Called by the hierarchy when the parent changes, and by any change above this one.
   void MarkDirty() const;
 
-  static glm::quat FromEuler(glm::vec3 degrees);
-  static glm::vec3 ToEuler(glm::quat q);
-  static glm::vec3 WrapEuler(glm::vec3 degrees);
-
  private:
   const Transform* ParentTransform() const;
 

@@ -23,19 +23,6 @@ TEST(TransformTest, GivesBackTheAnglesItWasGivenWrapped) {
   }
 }
 
-TEST(TransformTest, EulerIsAppliedZThenXThenYAndSurvivesAQuaternionTrip) {
-  glm::vec3 cases[] = {{10, 20, 30}, {300, 45, 170}, {0, 90, 0}, {45, 0, 90}};
-  for (glm::vec3 e : cases) {
-    glm::vec3 back = Transform::ToEuler(Transform::FromEuler(e));
-    glm::quat a = Transform::FromEuler(e), b = Transform::FromEuler(back);
-    EXPECT_NEAR(std::abs(glm::dot(a, b)), 1, 1e-5) << e.x << " " << e.y << " " << e.z;
-  }
-  glm::vec3 forward = Transform::FromEuler({0, 90, 0}) * glm::vec3(0, 0, 1);
-  EXPECT_NEAR(forward.x, 1, 1e-6);
-  glm::vec3 down = Transform::FromEuler({90, 0, 0}) * glm::vec3(0, 0, 1);
-  EXPECT_NEAR(down.y, -1, 1e-6);
-}
-
 TEST(TransformTest, WorldValuesFollowTheParent) {
   testing::FrameDriver driver;
   Object* p = Object::Create("p");

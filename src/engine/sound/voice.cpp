@@ -1,0 +1,92 @@
+#include "engine/sound/voice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+Voice::Voice(const AudioClip& clip, const Settings& s)
+    : settings(s), samples_(clip.SharedSamples()), frames_(clip.Frames()) {}
+
+void Voice::SetPosition(double clip_frames) {
+  if (!std::isfinite(clip_frames) || clip_frames <= 0) {
+    position_ = 0;
+  } else if (settings.loop) {
+    position_ = std::fmod(clip_frames, static_cast<double>(frames_));
+  } else {
+    position_ = std::min(clip_frames, static_cast<double>(frames_));
+  }
+}
+
+size_t Voice::FramesBeforeEnd(double step) const {
+  const double length = static_cast<double>(frames_);
+  if (position_ >= length) return 0;
+  if (step <= 0) return std::numeric_limits<size_t>::max();
+  // Output frame i plays at position_ + i * step; count the i that stay below the length, with
+  // the estimate corrected for rounding either way.
+  auto n = static_cast<size_t>(std::ceil((length - position_) / step));
+  while (n > 0 && position_ + static_cast<double>(n - 1) * step >= length) --n;
+  while (position_ + static_cast<double>(n) * step < length) ++n;
+  return n;
+}
+
+bool Voice::PassEnd(double step, size_t frames_played) {
+  position_ += static_cast<double>(frames_played) * step;
+  if (!settings.loop) return false;
+  position_ = std::fmod(position_, static_cast<double>(frames_));
+  return true;
+}
+
+bool Voice::Advance(size_t output_frames, double step) {
+  if (step <= 0) return position_ < static_cast<double>(frames_);
+  while (output_frames > 0) {
+    const size_t left = FramesBeforeEnd(step);
+    if (left > output_frames) {
+      position_ += static_cast<double>(output_frames) * step;
+      return true;
+    }
+    if (!PassEnd(step, left)) return false;
+    output_frames -= left;
+    // A whole number of passes fits in what is left: skip them at once.
+    const double pass = static_cast<double>(frames_) / step;
+    if (static_cast<double>(output_frames) > 2 * pass) {
+      position_ =
+          std::fmod(position_ + static_cast<double>(output_frames) * step, static_cast<double>(frames_));
+      return true;
+    }
+  }
+  return true;
+}
+
+bool Voice::Mix(float* out, size_t output_frames, double step, float gain) {
+  if (step <= 0 || gain == 0) return Advance(output_frames, step);
+  const float* data = samples_->data();
+  while (output_frames > 0) {
+    const size_t left = FramesBeforeEnd(step);
+    const size_t count = std::min(left, output_frames);
+    const double start = position_;
+    const size_t last = frames_ - 1;
+    for (size_t i = 0; i < count; ++i) {
+      const double at = start + static_cast<double>(i) * step;
+      const size_t index = std::min(static_cast<size_t>(at), last);
+      const auto frac = static_cast<float>(at - static_cast<double>(index));
+      // Past the last frame a looping voice reads on from the start; another holds its last frame.
+      const size_t next = index < last ? index + 1 : (settings.loop ? 0 : last);
+      const float* a = data + index * 2;
+      const float* b = data + next * 2;
+      out[i * 2] += (a[0] + (b[0] - a[0]) * frac) * gain;
+      out[i * 2 + 1] += (a[1] + (b[1] - a[1]) * frac) * gain;
+    }
+    out += count * 2;
+    output_frames -= count;
+    if (count < left) {
+      position_ = start + static_cast<double>(count) * step;
+      return true;
+    }
+    if (!PassEnd(step, count)) return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace platform {
+
+SdlPlatform::SdlPlatform(const Options& options)
+    : input_(*this, options.identity == "android" || options.identity == "ios"),
+      files_(options.resource_root, FindUserFolders(options.data_folder)),
+      settings_(std::make_unique<FileSettingsStore>(files_.DataFolder() + "/settings.json", log_)),
+      web_(clock_, options.ca_bundle),
+      device_(options.identity),
+      seed_(options.seed) {
+  // Each kind of event is ours once: no mouse made up from touches, nor touches from the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (!audio_.Available()) log_.Write(LogLevel::Warning, "no sound device; playing silently");
+  video_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (!video_) {
+    log_.Write(LogLevel::Warning, fmt::format("no display, running without a screen: {}", SDL_GetError()));
+    return;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    log_.Write(LogLevel::Warning, fmt::format("no window: {}", SDL_GetError()));
+    return;
+  }
+  device_.SetWindow(window_);
+  screen_ = SdlScreen::Create(window_);
+  if (!screen_) log_.Write(LogLevel::Warning, fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError()));
+  // Vsync paces frames; without it the clock holds them to 60 a second.
+  clock_.SetCapped(!screen_ || !screen_->Vsync());
+}
+
+SdlPlatform::~SdlPlatform() {
+  screen_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_) SDL_Quit();
+}
+
+// The offscreen context is connected by the renderer's EGL surface; until then none.
+GraphicsContext* SdlPlatform::GetOffscreen(int width, int height) {
+  if (!offscreen_ || offscreen_->Width() != width || offscreen_->Height() != height) {
+    offscreen_.reset();
+    offscreen_ = OffscreenContext::Create(width, height);
+  }
+  return offscreen_.get();
+}
+
+void SdlPlatform::UpdateSizes(SdlEventTranslator& translator) const {
+  if (!window_) return;
+  int window_width = 0, window_height = 0, drawable_width = 0, drawable_height = 0;
+  SDL_GetWindowSize(window_, &window_width, &window_height);
+  SDL_GL_GetDrawableSize(window_, &drawable_width, &drawable_height);
+  if (drawable_width <= 0) drawable_width = window_width, drawable_height = window_height;
+  translator.SetSizes(window_width, window_height, drawable_width, drawable_height);
+}
+
+void SdlPlatform::SdlInput::Poll(std::vector<InputEvent>& out) {
+  if (!owner_.video_) return;
+  SDL_Event event;
+  owner_.UpdateSizes(translator_);
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      owner_.UpdateSizes(translator_);
+    }
+    translator_.Translate(event, out);
+  }
+  // Nothing is drawn while minimised, so nothing swaps to pace the frames.
+  owner_.clock_.SetCapped(translator_.Minimised() || !owner_.screen_ || !owner_.screen_->Vsync());
+}
+
+std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  int width = 0, height = 0;
+  auto [w_end, w_error] = std::from_chars(text.data(), text.data() + x, width);
+  auto [h_end, h_error] = std::from_chars(text.data() + x + 1, text.data() + text.size(), height);
+  if (w_error != std::errc() || h_error != std::errc() || w_end != text.data() + x ||
+      h_end != text.data() + text.size() || width <= 0 || height <= 0) {
+    return std::nullopt;
+  }
+  return std::pair{width, height};
+}
+
+}  // namespace platform

@@ -1,0 +1,88 @@
+#include "engine/sound/audio_clip.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/sound/fixture_clips.h"
+#include "engine/sound/signal_measures.h"
+
+namespace engine {
+namespace {
+
+using testing::FixtureBytes;
+using testing::FixtureClip;
+using testing::ToneAmplitude;
+
+constexpr int kRate = AudioClip::kSampleRate;
+
+TEST(AudioClipTest, MonoIsSpreadToBothSidesWithItsToneAndLength) {
+  const AudioClip clip = FixtureClip("tone_440_mono.opus");
+  EXPECT_EQ(clip.Name(), "tone_440_mono.opus");
+  EXPECT_EQ(clip.Frames(), 24000u);
+  EXPECT_DOUBLE_EQ(clip.LengthSeconds(), 0.5);
+  const auto s = clip.Samples();
+  for (size_t i = 0; i < clip.Frames(); ++i) ASSERT_EQ(s[i * 2], s[i * 2 + 1]) << "frame " << i;
+  EXPECT_NEAR(ToneAmplitude(s, 0, 440, kRate), 0.5, 0.05);
+  EXPECT_LT(ToneAmplitude(s, 0, 660, kRate), 0.02);
+}
+
+TEST(AudioClipTest, StereoKeepsEachSideItsOwnTone) {
+  const AudioClip clip = FixtureClip("tone_440_660_stereo.opus");
+  EXPECT_EQ(clip.Frames(), 24000u);
+  const auto s = clip.Samples();
+  EXPECT_NEAR(ToneAmplitude(s, 0, 440, kRate), 0.5, 0.05);
+  EXPECT_NEAR(ToneAmplitude(s, 1, 660, kRate), 0.5, 0.05);
+  EXPECT_LT(ToneAmplitude(s, 0, 660, kRate), 0.02);
+  EXPECT_LT(ToneAmplitude(s, 1, 440, kRate), 0.02);
+}
+
+TEST(AudioClipTest, DamagedOrEmptyFilesGiveAnErrorAndNoClip) {
+  const std::string good = FixtureBytes("tone_440_mono.opus");
+  std::string scrambled = good;
+  for (size_t i = good.size() / 3; i < good.size(); i += 7) scrambled[i] = static_cast<char>(~scrambled[i]);
+  std::string wrong_magic = good;
+  wrong_magic[0] = 'X';
+  // The fixture is made in pages of 100 ms: two header pages, then six of audio.
+  std::vector<size_t> pages;
+  for (size_t at = good.find("OggS"); at != std::string::npos; at = good.find("OggS", at + 1))
+    pages.push_back(at);
+  ASSERT_EQ(pages.size(), 8u);
+  const auto flipped_in_page = [&](size_t page) {
+    std::string bytes = good;
+    const size_t at = page + 1 < pages.size() ? (pages[page] + pages[page + 1]) / 2 : good.size() - 5;
+    bytes[at] = static_cast<char>(~bytes[at]);
+    return bytes;
+  };
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"text", "these are not the sounds you are looking for"},
+      {"header cut short", good.substr(0, 40)},
+      {"no capture pattern", wrong_magic},
+      {"scrambled audio pages", scrambled},
+      {"first audio page damaged", flipped_in_page(2)},
+      {"middle audio page damaged", flipped_in_page(4)},
+      {"last audio page damaged", flipped_in_page(7)},
+      {"a page missing", good.substr(0, pages[3]) + good.substr(pages[4])},
+      {"cut at a page boundary", good.substr(0, pages[5])},
+      {"cut inside a page", good.substr(0, pages[5] + 100)},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(AudioClip::FromOpus("owl.opus", c.bytes, &error)) << c.what;
+    EXPECT_NE(error.find("owl.opus"), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST(AudioClipTest, SamplesMakeWholeStereoFramesOrNoClip) {
+  EXPECT_FALSE(AudioClip::FromSamples("nothing", {}));
+  const auto clip = AudioClip::FromSamples("odd", {0.1f, 0.2f, 0.3f});
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->Frames(), 1u);
+}
+
+}  // namespace
+}  // namespace engine
