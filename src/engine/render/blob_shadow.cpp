@@ -11,9 +11,7 @@ void BlobShadow::Collect(SceneFrame& out) const {
   // Just above the floor so that the blobs do not fight it for depth.
   constexpr float kLift = 0.01f;
   // The wide pale blob and the dense core: size as a share of the radius, and how dark.
-  constexpr struct {
-    float scale, darkness;
-  } kBlobs[] = {{2.2f, 0.42f}, {1.45f, 0.7f}};
+  constexpr struct { float scale, darkness; } kBlobs[] = {{2.2f, 0.42f}, {1.45f, 0.7f}};
   constexpr float kDepthSquash = 0.85f;  // a little shorter front to back, as seen from above
 
   const glm::vec3 at = GetTransform().Position();

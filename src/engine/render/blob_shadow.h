@@ -10,10 +10,10 @@ namespace engine {
 // fade as it is lifted.
 class BlobShadow : public Component, public Drawable {
  public:
-  float Radius = 0.5f;       // metres: about the thing's own
-  float FloorHeight = 0;     // world y of the floor
-  float FadeHeight = 1.5f;   // metres above the floor where the blobs have gone
-  float Strength = 1;        // 0..1
+  float Radius = 0.5f;              // metres: about the thing's own
+  float FloorHeight = 0;            // world y of the floor
+  float FadeHeight = 1.5f;          // metres above the floor where the blobs have gone
+  float Strength = 1;               // 0..1
   Color Colour{1, 1.05f, 0.8f, 1};  // what the darkening takes away; more blue kept reads violet
 
   template <class D>

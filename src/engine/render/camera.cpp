@@ -9,7 +9,9 @@
 namespace engine {
 namespace {
 
-glm::ivec2 ScreenSize() { return {std::max(Application::ScreenWidth(), 1), std::max(Application::ScreenHeight(), 1)}; }
+glm::ivec2 ScreenSize() {
+  return {std::max(Application::ScreenWidth(), 1), std::max(Application::ScreenHeight(), 1)};
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ Camera* Camera::Main() {
 
 std::vector<Camera*> Camera::AllByDepth() {
   std::vector<Camera*> cameras = LiveComponents<Camera>();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
   return cameras;
 }
 
@@ -61,7 +64,9 @@ CameraGeometry Camera::Geometry(glm::ivec2 screen_size) const {
   return g;
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 screen) const { return Geometry(ScreenSize()).ScreenPointToRay(screen); }
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+  return Geometry(ScreenSize()).ScreenPointToRay(screen);
+}
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
   return Geometry(ScreenSize()).WorldToScreenPoint(world);

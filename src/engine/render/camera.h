@@ -24,9 +24,10 @@ struct EnumNames<View::Projection> {
 };
 template <>
 struct EnumNames<View::Clear> {
-  static constexpr std::pair<const char*, View::Clear> kNames[] = {{"ColourAndDepth", View::Clear::kColourAndDepth},
-                                                                   {"Depth", View::Clear::kDepth},
-                                                                   {"Nothing", View::Clear::kNothing}};
+  static constexpr std::pair<const char*, View::Clear> kNames[] = {
+      {"ColourAndDepth", View::Clear::kColourAndDepth},
+      {"Depth", View::Clear::kDepth},
+      {"Nothing", View::Clear::kNothing}};
 };
 
 // A camera on an object: it looks along the object's forward axis and draws the layers of its

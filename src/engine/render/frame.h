@@ -5,11 +5,11 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/view.h"
 #include "engine/render/look.h"
 #include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view.h"
 
 namespace engine {
 

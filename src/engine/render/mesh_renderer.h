@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/material.h"
+#include "engine/render/material_field.h"
 #include "engine/render/scene_frame.h"
 #include "engine/scene/component.h"
 

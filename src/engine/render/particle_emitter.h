@@ -14,10 +14,10 @@ namespace engine {
 // each time it is shown. The fields take effect at the next start (Play, Restart, shown).
 class ParticleEmitter : public Component, public Drawable {
  public:
-  float Rate = 10;  // particles a second
+  float Rate = 10;        // particles a second
   float Lifetime = 1.5f;  // seconds
-  float Speed = 0.5f;  // metres a second at birth
-  float Spread = 0.5f;  // radians of the cone around Direction
+  float Speed = 0.5f;     // metres a second at birth
+  float Spread = 0.5f;    // radians of the cone around Direction
   glm::vec3 Direction{0, 1, 0};
   glm::vec3 Gravity{0, -0.3f, 0};
   float SizeStart = 0.08f;  // metres

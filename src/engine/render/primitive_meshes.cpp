@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kSegments = 32;  // around a sphere or a cylinder
 constexpr float kRadius = 0.5f;
+constexpr int kFaceCells = 16;  // across each flat face
 
 std::uint32_t AddVertex(MeshData& mesh, glm::vec3 position, glm::vec3 normal, glm::vec2 uv) {
   MeshVertex v;
@@ -57,34 +58,37 @@ MeshData Sphere() {
   return mesh;
 }
 
-void AddFace(MeshData& mesh, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
-  const glm::vec3 centre = normal * kRadius;
-  const std::uint32_t a = AddVertex(mesh, centre - u - v, normal, {0, 1});
-  const std::uint32_t b = AddVertex(mesh, centre + u - v, normal, {1, 1});
-  const std::uint32_t c = AddVertex(mesh, centre + u + v, normal, {1, 0});
-  const std::uint32_t d = AddVertex(mesh, centre - u + v, normal, {0, 0});
-  AddQuad(mesh, a, b, c, d);
+// A square grid of cells: matte light is worked out at the corners, so a large flat face needs
+// inner corners to show the pool of light across it.
+void AddFace(MeshData& mesh, glm::vec3 centre, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
+  const auto first = std::uint32_t(mesh.vertices.size());
+  for (int y = 0; y <= kFaceCells; ++y)
+    for (int x = 0; x <= kFaceCells; ++x) {
+      const glm::vec2 t{float(x) / kFaceCells, float(y) / kFaceCells};
+      AddVertex(mesh, centre + u * (t.x * 2 - 1) + v * (t.y * 2 - 1), normal, {t.x, 1 - t.y});
+    }
+  for (int y = 0; y < kFaceCells; ++y)
+    for (int x = 0; x < kFaceCells; ++x) {
+      const auto i = first + std::uint32_t(y * (kFaceCells + 1) + x);
+      const auto j = i + kFaceCells + 1;
+      AddQuad(mesh, i, i + 1, j + 1, j);
+    }
 }
 
 MeshData Box() {
   MeshData mesh;
   const glm::vec3 x{kRadius, 0, 0}, y{0, kRadius, 0}, z{0, 0, kRadius};
   for (float s : {1.0f, -1.0f}) {
-    AddFace(mesh, {s, 0, 0}, z, y);
-    AddFace(mesh, {0, s, 0}, x, z);
-    AddFace(mesh, {0, 0, s}, x, y);
+    AddFace(mesh, glm::vec3(s, 0, 0) * kRadius, {s, 0, 0}, z, y);
+    AddFace(mesh, glm::vec3(0, s, 0) * kRadius, {0, s, 0}, x, z);
+    AddFace(mesh, glm::vec3(0, 0, s) * kRadius, {0, 0, s}, x, y);
   }
   return mesh;
 }
 
 MeshData Plane() {
   MeshData mesh;
-  const glm::vec3 up{0, 1, 0};
-  const std::uint32_t a = AddVertex(mesh, {-kRadius, 0, -kRadius}, up, {0, 1});
-  const std::uint32_t b = AddVertex(mesh, {kRadius, 0, -kRadius}, up, {1, 1});
-  const std::uint32_t c = AddVertex(mesh, {kRadius, 0, kRadius}, up, {1, 0});
-  const std::uint32_t d = AddVertex(mesh, {-kRadius, 0, kRadius}, up, {0, 0});
-  AddQuad(mesh, a, b, c, d);
+  AddFace(mesh, glm::vec3(0), {0, 1, 0}, {kRadius, 0, 0}, {0, 0, kRadius});
   return mesh;
 }
 

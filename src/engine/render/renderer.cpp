@@ -658,7 +658,8 @@ struct Renderer::Impl {
         gl.Clear(bits);
         gl.Disable(GL_SCISSOR_TEST);
       }
-      const glm::mat4 view_proj = camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->ViewMatrix();
+      const glm::mat4 view_proj =
+          camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->ViewMatrix();
       DrawMeshes(frame, *camera, view_proj);
       DrawSprites(frame, *camera, view_proj);
     }

@@ -18,7 +18,8 @@ class SceneDrawing::Target {
   explicit Target(platform::GraphicsContext& context) : context_(context) {
     context_.MakeCurrent();
     renderer_ = Renderer::Create(context_);
-    if (!renderer_) Log::Warning("scene drawing: no renderer on this graphics context; nothing will be drawn");
+    if (!renderer_)
+      Log::Warning("scene drawing: no renderer on this graphics context; nothing will be drawn");
   }
   ~Target() {
     if (!renderer_) return;
@@ -36,7 +37,8 @@ class SceneDrawing::Target {
     for (size_t i = 0; i < scene.frame.meshes.size(); ++i) {
       const std::shared_ptr<const MeshData>& source = scene.mesh_sources[i];
       auto it = uploads_.find(source.get());
-      if (it == uploads_.end()) it = uploads_.emplace(source.get(), Upload{source, renderer_->Upload(*source)}).first;
+      if (it == uploads_.end())
+        it = uploads_.emplace(source.get(), Upload{source, renderer_->Upload(*source)}).first;
       scene.frame.meshes[i].mesh = it->second.id;
     }
   }
@@ -103,7 +105,8 @@ void SceneDrawing::Draw(platform::GraphicsContext& screen) {
   screen.Present();
 }
 
-Image SceneDrawing::Screenshot(platform::GraphicsContext& offscreen, int width, int height, bool multisample) {
+Image SceneDrawing::Screenshot(platform::GraphicsContext& offscreen, int width, int height,
+                               bool multisample) {
   Target* target = TargetFor(offscreen);
   if (!target->GetRenderer()) return {};
   SceneFrame scene = Gather();

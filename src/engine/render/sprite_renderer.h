@@ -13,14 +13,17 @@ namespace engine {
 
 template <>
 struct EnumNames<Blend> {
-  static constexpr std::pair<const char*, Blend> kNames[] = {
-      {"Alpha", Blend::kAlpha}, {"Additive", Blend::kAdditive}, {"Screen", Blend::kScreen}, {"Darken", Blend::kDarken}};
+  static constexpr std::pair<const char*, Blend> kNames[] = {{"Alpha", Blend::kAlpha},
+                                                             {"Additive", Blend::kAdditive},
+                                                             {"Screen", Blend::kScreen},
+                                                             {"Darken", Blend::kDarken}};
 };
 template <>
 struct EnumNames<Sprite::Facing> {
-  static constexpr std::pair<const char*, Sprite::Facing> kNames[] = {{"Camera", Sprite::Facing::kCamera},
-                                                                      {"Oriented", Sprite::Facing::kOriented},
-                                                                      {"FullView", Sprite::Facing::kFullView}};
+  static constexpr std::pair<const char*, Sprite::Facing> kNames[] = {
+      {"Camera", Sprite::Facing::kCamera},
+      {"Oriented", Sprite::Facing::kOriented},
+      {"FullView", Sprite::Facing::kFullView}};
 };
 
 // A picture in the world at the object's position, on the object's layer: facing the camera,
