@@ -8,6 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/scene_drawing.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
@@ -30,9 +32,11 @@ void ResetProcessState() {
   Time::Reset();
   Application::Reset();
   Log::Reset();
+  MeshLibrary::Reset();
 }
 
-Engine::Engine(platform::Platform& platform) : platform_(platform) {
+Engine::Engine(platform::Platform& platform)
+    : platform_(platform), drawing_(std::make_unique<SceneDrawing>()) {
   ResetProcessState();
   Application::SetPlatform(&platform);
   Log::SetSink(&platform.GetLog());
@@ -116,6 +120,7 @@ void Engine::Frame() {
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();
+  if (!minimised_) drawing_->DrawToScreen(platform_);
   tasks.Run(TaskScheduler::Stage::EndOfFrame);
 }
 

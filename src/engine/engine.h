@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -9,6 +10,8 @@ class Platform;
 }
 
 namespace engine {
+
+class SceneDrawing;
 
 // The frame loop over one platform. Making an Engine resets every process-wide state, so a
 // test can start from nothing in one line.
@@ -27,12 +30,15 @@ class Engine {
 
   // Runs at the very start of every frame, before anything else: the next-frame queue's place.
   Event<>& FrameStart() { return frame_start_; }
+  // What puts the scenes on screen; also takes screenshots.
+  SceneDrawing& Drawing() { return *drawing_; }
 
  private:
   void HandleDeviceEvents(const std::vector<platform::InputEvent>& events);
 
   platform::Platform& platform_;
   Event<> frame_start_;
+  std::unique_ptr<SceneDrawing> drawing_;
   double fixed_time_ = 0;
   bool minimised_ = false;
 };

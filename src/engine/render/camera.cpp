@@ -1,65 +1,79 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
-#include <glm/geometric.hpp>
-#include <glm/gtc/matrix_access.hpp>
-#include <glm/matrix.hpp>
+#include "engine/application.h"
+#include "engine/render/live_components.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
+namespace {
 
-void Camera::LookAt(const glm::vec3& point, const glm::vec3& up) {
-  const glm::mat4 view = glm::lookAtLH(position, point, up);
-  orientation = glm::quat_cast(glm::transpose(glm::mat3(view)));
+glm::ivec2 ScreenSize() {
+  return {std::max(Application::ScreenWidth(), 1), std::max(Application::ScreenHeight(), 1)};
 }
 
-glm::vec3 Camera::Forward() const { return orientation * glm::vec3(0, 0, 1); }
+}  // namespace
 
-glm::mat4 Camera::View() const {
-  const glm::mat3 rotation = glm::transpose(glm::mat3_cast(orientation));
-  glm::mat4 view(rotation);
-  view[3] = glm::vec4(-(rotation * position), 1);
+Camera* Camera::Main() {
+  const std::vector<Camera*> cameras = LiveComponents<Camera>();
+  for (Camera* camera : cameras)
+    if (camera->GetObject().Tag() == "MainCamera") return camera;
+  return cameras.empty() ? nullptr : cameras.front();
+}
+
+std::vector<Camera*> Camera::AllByDepth() {
+  std::vector<Camera*> cameras = LiveComponents<Camera>();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+  return cameras;
+}
+
+View Camera::MakeView() const {
+  View view;
+  view.position = GetTransform().Position();
+  view.orientation = GetTransform().Rotation();
+  view.projection = Projection;
+  view.vertical_fov_degrees = FieldOfView;
+  view.ortho_height = OrthographicSize * 2;
+  view.near_plane = Near;
+  view.far_plane = Far;
+  view.custom_projection = CustomProjection;
+  view.viewport = Viewport;
+  view.depth = Depth;
+  view.clear = ClearFlags;
+  view.clear_colour = Background.Vec();
+  view.layer_mask = CullingMask.bits;
+  view.target = Target;
   return view;
 }
 
-glm::mat4 Camera::ProjectionMatrix(float aspect) const {
-  if (custom_projection) return *custom_projection;
-  if (projection == Projection::kOrthographic) {
-    const float half_height = ortho_height * 0.5f;
-    const float half_width = half_height * aspect;
-    return glm::orthoLH_NO(-half_width, half_width, -half_height, half_height, near_plane, far_plane);
-  }
-  return glm::perspectiveLH_NO(glm::radians(vertical_fov_degrees), aspect, near_plane, far_plane);
+CameraGeometry Camera::Geometry(glm::ivec2 screen_size) const {
+  CameraGeometry g;
+  g.position = GetTransform().Position();
+  g.rotation = GetTransform().Rotation();
+  if (CustomProjection)
+    g.projection = engine::Projection::Custom(*CustomProjection);
+  else if (Projection == View::Projection::kOrthographic)
+    g.projection = engine::Projection::Orthographic(OrthographicSize, Near, Far);
+  else
+    g.projection = engine::Projection::Perspective(FieldOfView, Near, Far);
+  // The renderer's rounding of the viewport, so that points land on the pixels drawn.
+  const glm::ivec4 rect = MakeView().PixelViewport(screen_size);
+  g.viewport = {float(rect.x), float(rect.y), float(rect.z), float(rect.w)};
+  return g;
 }
 
-glm::ivec4 Camera::PixelViewport(glm::ivec2 size) const {
-  const int x = int(std::lround(viewport.x * float(size.x)));
-  const int y = int(std::lround(viewport.y * float(size.y)));
-  const int right = int(std::lround((viewport.x + viewport.z) * float(size.x)));
-  const int top = int(std::lround((viewport.y + viewport.w) * float(size.y)));
-  return {x, y, std::max(right - x, 1), std::max(top - y, 1)};
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+  return Geometry(ScreenSize()).ScreenPointToRay(screen);
 }
 
-glm::vec3 Camera::WorldToScreen(const glm::vec3& world, glm::ivec2 size) const {
-  const glm::ivec4 rect = PixelViewport(size);
-  const glm::vec4 clip = ProjectionMatrix(float(rect.z) / float(rect.w)) * View() * glm::vec4(world, 1);
-  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-  return {float(rect.x) + (ndc.x * 0.5f + 0.5f) * float(rect.z),
-          float(rect.y) + (ndc.y * 0.5f + 0.5f) * float(rect.w), ndc.z * 0.5f + 0.5f};
+glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
+  return Geometry(ScreenSize()).WorldToScreenPoint(world);
 }
 
-std::pair<glm::vec3, glm::vec3> Camera::ScreenRay(glm::vec2 pixel, glm::ivec2 size) const {
-  const glm::ivec4 rect = PixelViewport(size);
-  const glm::vec2 ndc = (pixel - glm::vec2(rect.x, rect.y)) / glm::vec2(rect.z, rect.w) * 2.0f - 1.0f;
-  const glm::mat4 inverse = glm::inverse(ProjectionMatrix(float(rect.z) / float(rect.w)) * View());
-  glm::vec4 near_point = inverse * glm::vec4(ndc, -1, 1);
-  glm::vec4 far_point = inverse * glm::vec4(ndc, 1, 1);
-  const glm::vec3 from = glm::vec3(near_point) / near_point.w;
-  const glm::vec3 to = glm::vec3(far_point) / far_point.w;
-  return {from, glm::normalize(to - from)};
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+  return Geometry(ScreenSize()).ScreenToWorldPoint(screen);
 }
 
 }  // namespace engine

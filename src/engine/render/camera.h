@@ -1,51 +1,81 @@
 #pragma once
-#include <cstdint>
 #include <optional>
+#include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "engine/render/texture_ref.h"
+#include "engine/core/camera_geometry.h"
+#include "engine/core/color.h"
+#include "engine/core/ray.h"
+#include "engine/render/layer_mask.h"
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_codec.h"
 
 namespace engine {
 
-// A view into the world: left-handed, y up, looking along its own +z. Screen points are pixels
-// from the bottom left of the target the camera draws into.
-struct Camera {
-  enum class Projection { kPerspective, kOrthographic };
-  enum class Clear { kColourAndDepth, kDepth, kNothing };
+template <>
+struct EnumNames<View::Projection> {
+  static constexpr std::pair<const char*, View::Projection> kNames[] = {
+      {"Perspective", View::Projection::kPerspective}, {"Orthographic", View::Projection::kOrthographic}};
+};
+template <>
+struct EnumNames<View::Clear> {
+  static constexpr std::pair<const char*, View::Clear> kNames[] = {
+      {"ColourAndDepth", View::Clear::kColourAndDepth},
+      {"Depth", View::Clear::kDepth},
+      {"Nothing", View::Clear::kNothing}};
+};
 
-  glm::vec3 position{0, 0, -10};
-  glm::quat orientation{1, 0, 0, 0};
-  Projection projection = Projection::kPerspective;
-  float vertical_fov_degrees = 29;
-  float ortho_height = 10;  // world units across the view's height
-  float near_plane = 0.1f;
-  float far_plane = 100;
-  std::optional<glm::mat4> custom_projection;  // replaces the one above when set
+// A camera on an object: it looks along the object's forward axis and draws the layers of its
+// culling mask into its viewport. Screen points are pixels from the bottom left of the whole
+// screen; a screen point's z is the distance along the camera's forward axis.
+class Camera : public Component {
+ public:
+  View::Projection Projection = View::Projection::kPerspective;
+  float FieldOfView = 29;      // vertical, degrees
+  float OrthographicSize = 5;  // half the view's height, metres
+  float Near = 0.1f;
+  float Far = 100;
+  int Depth = 0;  // cameras draw in rising depth
+  View::Clear ClearFlags = View::Clear::kColourAndDepth;
+  Color Background{0.09f, 0.07f, 0.16f, 1};
+  LayerMask CullingMask;
+  glm::vec4 Viewport{0, 0, 1, 1};  // fractions of the screen: x, y (bottom left), width, height
+  RenderTargetId Target{};         // a render texture of the drawing renderer; the screen when 0
+  std::optional<glm::mat4> CustomProjection;
 
-  // Part of the target, as fractions: x, y (bottom left), width, height.
-  glm::vec4 viewport{0, 0, 1, 1};
-  int depth = 0;  // cameras draw in rising depth
-  Clear clear = Clear::kColourAndDepth;
-  glm::vec4 clear_colour{0.09f, 0.07f, 0.16f, 1};
-  std::uint32_t layer_mask = ~0u;  // bit n draws things on layer n
-  RenderTargetId target{};
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Projection", &Camera::Projection);
+    d.Field("FieldOfView", &Camera::FieldOfView);
+    d.Field("OrthographicSize", &Camera::OrthographicSize);
+    d.Field("Near", &Camera::Near);
+    d.Field("Far", &Camera::Far);
+    d.Field("Depth", &Camera::Depth);
+    d.Field("ClearFlags", &Camera::ClearFlags);
+    d.Field("Background", &Camera::Background);
+    d.Field("CullingMask", &Camera::CullingMask);
+    d.Field("Viewport", &Camera::Viewport);
+  }
 
-  // Turns the camera at its position to look at a point.
-  void LookAt(const glm::vec3& point, const glm::vec3& up = {0, 1, 0});
-  glm::vec3 Forward() const;
-  glm::mat4 View() const;
-  glm::mat4 ProjectionMatrix(float aspect) const;
-  // The viewport in pixels of a target of this size: x, y, width, height.
-  glm::ivec4 PixelViewport(glm::ivec2 target_size) const;
-  // Pixels from the bottom left of the target; z is the depth 0 (near) to 1 (far).
-  glm::vec3 WorldToScreen(const glm::vec3& world, glm::ivec2 target_size) const;
-  // The world-space ray under a screen point: origin and unit direction.
-  std::pair<glm::vec3, glm::vec3> ScreenRay(glm::vec2 pixel, glm::ivec2 target_size) const;
+  // The enabled camera tagged "MainCamera", else the first enabled one; null when there is none.
+  static Camera* Main();
+  // Every enabled camera, in rising depth (ties keep scene order).
+  static std::vector<Camera*> AllByDepth();
+
+  // What the renderer needs of this camera this frame.
+  View MakeView() const;
+  // Placement, lens and pixel viewport on a screen of this size.
+  CameraGeometry Geometry(glm::ivec2 screen_size) const;
+
+  // These use the application's screen size.
+  Ray ScreenPointToRay(glm::vec2 screen) const;
+  glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+  glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
 };
 
 }  // namespace engine

@@ -5,11 +5,11 @@
 
 #include <glm/mat4x4.hpp>
 
-#include "engine/render/camera.h"
 #include "engine/render/look.h"
 #include "engine/render/material.h"
 #include "engine/render/overlay.h"
 #include "engine/render/sprite.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ struct MeshDraw {
 // Everything the renderer needs for one frame, filled afresh each frame by the scene.
 struct Frame {
   Look look;
-  std::vector<Camera> cameras;
+  std::vector<View> views;
   std::vector<MeshDraw> meshes;
   std::vector<Sprite> sprites;
   std::vector<Line> lines;

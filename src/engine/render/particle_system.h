@@ -42,6 +42,9 @@ class ParticleSystem {
   explicit ParticleSystem(const Settings& settings, std::uint64_t seed = 1);
 
   void SetOrigin(const glm::vec3& origin) { origin_ = origin; }
+  // Turning looping off mid-run lets the particles in the air die out.
+  void SetLoop(bool loop) { settings_.loop = loop; }
+  bool Looping() const { return settings_.loop; }
   // Advances by dt seconds: ages, moves and emits.
   void Step(float dt);
   // Emits count particles now, whatever the rate.

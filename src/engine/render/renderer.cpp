@@ -382,7 +382,7 @@ struct Renderer::Impl {
     float depth;
   };
 
-  void DrawMeshes(const Frame& frame, const Camera& camera, const glm::mat4& view_proj) {
+  void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj) {
     const Frustum frustum(view_proj);
     std::vector<PartDraw> opaque;
     std::vector<PartDraw> translucent;
@@ -537,7 +537,7 @@ struct Renderer::Impl {
     quads.push_back({corners[3], {uv_rect.x, uv_rect.y}, colour});
   }
 
-  void DrawSprites(const Frame& frame, const Camera& camera, const glm::mat4& view_proj) {
+  void DrawSprites(const Frame& frame, const View& camera, const glm::mat4& view_proj) {
     const glm::vec3 right = camera.orientation * glm::vec3(1, 0, 0);
     const glm::vec3 up = camera.orientation * glm::vec3(0, 1, 0);
     const glm::vec3 forward = camera.Forward();
@@ -569,7 +569,7 @@ struct Renderer::Impl {
     for (const Line& line : frame.lines) {
       if (!OnLayer(camera.layer_mask, line.layer)) continue;
       const glm::vec3 along = line.to - line.from;
-      const glm::vec3 toward = camera.projection == Camera::Projection::kOrthographic
+      const glm::vec3 toward = camera.projection == View::Projection::kOrthographic
                                    ? forward
                                    : (line.from + line.to) * 0.5f - camera.position;
       glm::vec3 side = glm::cross(along, toward);
@@ -628,11 +628,11 @@ struct Renderer::Impl {
   void DrawFrame(const Frame& frame, GLuint screen_framebuffer, glm::ivec2 screen_size) {
     stats = {};
     SweepImages();
-    std::vector<const Camera*> cameras;
-    for (const Camera& camera : frame.cameras) cameras.push_back(&camera);
+    std::vector<const View*> cameras;
+    for (const View& camera : frame.views) cameras.push_back(&camera);
     std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) {
+                     [](const View* a, const View* b) { return a->depth < b->depth; });
+    for (const View* camera : cameras) {
       GLuint framebuffer = screen_framebuffer;
       glm::ivec2 size = screen_size;
       if (camera->target.value != 0) {
@@ -644,13 +644,13 @@ struct Renderer::Impl {
       gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
       const glm::ivec4 rect = camera->PixelViewport(size);
       gl.Viewport(rect.x, rect.y, rect.z, rect.w);
-      if (camera->clear != Camera::Clear::kNothing) {
+      if (camera->clear != View::Clear::kNothing) {
         gl.Enable(GL_SCISSOR_TEST);
         gl.Scissor(rect.x, rect.y, rect.z, rect.w);
         gl.DepthMask(GL_TRUE);
         gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         GLbitfield bits = GL_DEPTH_BUFFER_BIT;
-        if (camera->clear == Camera::Clear::kColourAndDepth) {
+        if (camera->clear == View::Clear::kColourAndDepth) {
           const glm::vec4& c = camera->clear_colour;
           gl.ClearColor(c.r, c.g, c.b, c.a);
           bits |= GL_COLOR_BUFFER_BIT;
@@ -658,7 +658,8 @@ struct Renderer::Impl {
         gl.Clear(bits);
         gl.Disable(GL_SCISSOR_TEST);
       }
-      const glm::mat4 view_proj = camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->View();
+      const glm::mat4 view_proj =
+          camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->ViewMatrix();
       DrawMeshes(frame, *camera, view_proj);
       DrawSprites(frame, *camera, view_proj);
     }

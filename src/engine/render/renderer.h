@@ -29,7 +29,7 @@ class Renderer {
   MeshId Upload(const MeshData& mesh);
   void Release(MeshId mesh);
 
-  // A texture that cameras can draw into (Camera::target) and that anything can sample.
+  // A texture that cameras can draw into (View::target) and that anything can sample.
   RenderTargetId CreateRenderTarget(int width, int height);
   void Release(RenderTargetId target);
   Image ReadBack(RenderTargetId target);

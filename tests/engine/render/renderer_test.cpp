@@ -14,8 +14,8 @@ namespace {
 constexpr glm::vec4 kClear{0.1f, 0.2f, 0.3f, 1};
 
 // A camera 5 m in front of the origin, looking at it along +z.
-Camera FrontCamera() {
-  Camera camera;
+View FrontCamera() {
+  View camera;
   camera.position = {0, 0, -5};
   camera.LookAt({0, 0, 0});
   camera.clear_colour = kClear;
@@ -43,7 +43,7 @@ Image::Texel AtScreen(const Image& image, glm::vec2 p) {
 
 TEST_F(RenderTest, LitSphereIsBrighterTowardTheKeyAndLampOffIsDarker) {
   Frame frame;
-  frame.cameras.push_back(FrontCamera());
+  frame.views.push_back(FrontCamera());
   frame.look.key_direction = {1, 0, 0};
   frame.look.pool_centre = {0, 0, 0};
   frame.look.lamp_position = {-2, 0, -1};
@@ -51,7 +51,7 @@ TEST_F(RenderTest, LitSphereIsBrighterTowardTheKeyAndLampOffIsDarker) {
     MeshData sphere = MakeSphere(1, {0.8f, 0.8f, 0.8f}, 48);
     sphere.parts[0].shading = shading;
     frame.meshes = {{renderer_->Upload(sphere), glm::mat4(1), {}, 0, {}}};
-    const Camera& camera = frame.cameras[0];
+    const View& camera = frame.views[0];
     const glm::vec2 key_side(camera.WorldToScreen({0.6f, 0, -0.6f}, {kWidth, kHeight}));
     const glm::vec2 lamp_side(camera.WorldToScreen({-0.6f, 0, -0.6f}, {kWidth, kHeight}));
     frame.look.lamp_intensity = 0;
@@ -65,31 +65,31 @@ TEST_F(RenderTest, LitSphereIsBrighterTowardTheKeyAndLampOffIsDarker) {
 
 TEST_F(RenderTest, CulledLayerIsAbsent) {
   Frame frame;
-  frame.cameras.push_back(FrontCamera());
+  frame.views.push_back(FrontCamera());
   const MeshId sphere = renderer_->Upload(MakeSphere(1, {1, 1, 1}, 24, {0, 0, 1, 1}));
   frame.meshes = {{sphere, glm::mat4(1), {}, 5, {}}};
   EXPECT_GT(Draw(frame).Get(kWidth / 2, kHeight / 2).r, 200);
-  frame.cameras[0].layer_mask = ~(1u << 5);
+  frame.views[0].layer_mask = ~(1u << 5);
   EXPECT_LT(Draw(frame).Get(kWidth / 2, kHeight / 2).r, 60);
 }
 
 TEST_F(RenderTest, PlacementMatchesProjectionForBothKinds) {
   const MeshId dot = renderer_->Upload(MakeSphere(0.15f, {1, 1, 1}, 16, {0, 0, 1, 1}));
   struct Case {
-    Camera::Projection projection;
+    View::Projection projection;
     float depth;
   };
   glm::vec2 seen[2][2];
-  const Case cases[] = {{Camera::Projection::kPerspective, 0},
-                        {Camera::Projection::kPerspective, 3},
-                        {Camera::Projection::kOrthographic, 0},
-                        {Camera::Projection::kOrthographic, 3}};
+  const Case cases[] = {{View::Projection::kPerspective, 0},
+                        {View::Projection::kPerspective, 3},
+                        {View::Projection::kOrthographic, 0},
+                        {View::Projection::kOrthographic, 3}};
   for (int i = 0; i < 4; ++i) {
     Frame frame;
-    Camera camera = FrontCamera();
+    View camera = FrontCamera();
     camera.projection = cases[i].projection;
     camera.ortho_height = 4;
-    frame.cameras.push_back(camera);
+    frame.views.push_back(camera);
     const glm::vec3 at(1, 0.5f, cases[i].depth);
     frame.meshes = {{dot, glm::translate(glm::mat4(1), at), {}, 0, {}}};
     const glm::vec2 centre = Centroid(Draw(frame));
@@ -121,9 +121,9 @@ TEST_F(RenderTest, BlendModesMeetTheBackdropAsDocumented) {
   };
   for (const Case& c : cases) {
     Frame frame;
-    Camera camera = FrontCamera();
+    View camera = FrontCamera();
     camera.clear_colour = glm::vec4(back, 1);
-    frame.cameras.push_back(camera);
+    frame.views.push_back(camera);
     Sprite sprite;
     sprite.facing = Sprite::Facing::kFullView;
     sprite.colour = paint;
@@ -140,11 +140,11 @@ TEST_F(RenderTest, RenderTextureReadsBackUprightAndDrawsUpright) {
   const RenderTargetId target = renderer_->CreateRenderTarget(64, 64);
   ASSERT_NE(target.value, 0u);
   Frame frame;
-  Camera camera = FrontCamera();
+  View camera = FrontCamera();
   camera.target = target;
-  camera.projection = Camera::Projection::kOrthographic;
+  camera.projection = View::Projection::kOrthographic;
   camera.ortho_height = 4;
-  frame.cameras.push_back(camera);
+  frame.views.push_back(camera);
   // A bright dot in the upper half of the picture.
   frame.meshes = {{renderer_->Upload(MakeSphere(0.5f, {1, 1, 1}, 16, {0, 0, 1, 1})),
                    glm::translate(glm::mat4(1), {0, 1, 0}),
@@ -190,16 +190,16 @@ TEST_F(RenderTest, SkinnedMeshFollowsItsBonePalette) {
   sphere.skinned = true;
   const MeshId id = renderer_->Upload(sphere);
   Frame frame;
-  frame.cameras.push_back(FrontCamera());
+  frame.views.push_back(FrontCamera());
   const glm::mat4 moved = glm::translate(glm::mat4(1), {1, 0, 0});
   frame.meshes = {{id, glm::mat4(1), {}, 0, std::span<const glm::mat4>(&moved, 1)}};
-  const glm::vec2 expected(frame.cameras[0].WorldToScreen({1, 0, 0}, {kWidth, kHeight}));
+  const glm::vec2 expected(frame.views[0].WorldToScreen({1, 0, 0}, {kWidth, kHeight}));
   EXPECT_NEAR(Centroid(Draw(frame)).x, expected.x, 1.0);
 }
 
 TEST_F(RenderTest, MultisamplingSoftensEdges) {
   Frame frame;
-  frame.cameras.push_back(FrontCamera());
+  frame.views.push_back(FrontCamera());
   frame.meshes = {{renderer_->Upload(MakeRoundedBox({1, 1, 1}, 0.01f, {1, 1, 1}, 2, {0, 0, 1, 1})),
                    glm::rotate(glm::mat4(1), 0.3f, {0, 0, 1}),
                    {},

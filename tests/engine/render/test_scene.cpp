@@ -149,11 +149,11 @@ std::unique_ptr<TestScene> MakeTestScene(Renderer& renderer, std::size_t extra_t
   scene->blob = std::make_unique<Image>(MakeBlobImage(64));
   Frame& frame = scene->frame;
 
-  Camera camera;
+  View camera;
   camera.position = {0, 2.3f, -7.2f};
   camera.LookAt({0, 0.85f, 0});
   camera.clear_colour = glm::vec4(Hex(0x171A55) * 0.6f, 1);
-  frame.cameras.push_back(camera);
+  frame.views.push_back(camera);
   frame.look.pool_centre = {-0.2f, 0.9f, -0.6f};
   frame.look.lamp_position = {1.7f, 1.45f, 0.6f};
 

@@ -13,7 +13,7 @@ TEST_F(RenderTest, TestScenePictureIsWarmAtTheHeroAndDarkAtTheCorners) {
   const Image picture = renderer_->Capture(scene->frame, 960, 540, true);
   ASSERT_EQ(picture.Width(), 960);
   EXPECT_TRUE(WritePng(picture, "lamplight_test_scene.png"));
-  const glm::vec2 hero(scene->frame.cameras[0].WorldToScreen({-0.1f, 0.7f, -0.75f}, {960, 540}));
+  const glm::vec2 hero(scene->frame.views[0].WorldToScreen({-0.1f, 0.7f, -0.75f}, {960, 540}));
   const Image::Texel centre = picture.Get(int(hero.x), 539 - int(hero.y));
   const Image::Texel corner = picture.Get(4, 4);
   EXPECT_GT(centre.r, centre.b + 40) << "the hero is lit warm";

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/render/image.h"
+#include "engine/render/scene_frame.h"
+
+namespace platform {
+class GraphicsContext;
+class Platform;
+}  // namespace platform
+
+namespace engine {
+
+// Puts the live scenes on screen: the enabled cameras by depth, the scene's look and every
+// active drawable that some camera's culling mask sees, drawn by a renderer kept for each
+// graphics context. A context handed in must outlive this object.
+class SceneDrawing {
+ public:
+  SceneDrawing();
+  ~SceneDrawing();
+  SceneDrawing(const SceneDrawing&) = delete;
+  SceneDrawing& operator=(const SceneDrawing&) = delete;
+
+  // The frame the live scenes describe now; needs no GL.
+  static SceneFrame Gather();
+
+  // Draws to the platform's screen and presents it; nothing without a screen.
+  void DrawToScreen(platform::Platform& platform);
+  void Draw(platform::GraphicsContext& screen);
+
+  // The scene as the screen would show it, drawn offscreen at any size (4x multisampled unless
+  // told not to); write it out with WritePng. Empty when no GL can be had.
+  Image Screenshot(platform::GraphicsContext& offscreen, int width, int height, bool multisample = true);
+  // On the platform's offscreen context, with a renderer made for this picture alone, since the
+  // platform may replace that context between calls.
+  static Image Screenshot(platform::Platform& platform, int width, int height, bool multisample = true);
+
+ private:
+  class Target;
+  Target* TargetFor(platform::GraphicsContext& context);
+  std::vector<std::unique_ptr<Target>> targets_;
+};
+
+}  // namespace engine

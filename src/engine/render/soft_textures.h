@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+
+#include "engine/render/texture_ref.h"
+
+namespace engine {
+
+// The built-in soft round textures, made once and kept for the whole run: "blob" (a contact
+// shadow, dense in the middle) and "glow" (light that fades out). An empty name, or one not
+// known, is plain white.
+TextureRef SoftTexture(std::string_view name);
+
+}  // namespace engine
