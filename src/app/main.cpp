@@ -8,8 +8,6 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
-#include "engine/render/frame.h"
-#include "engine/render/renderer.h"
 #include "platform/desktop.h"
 
 namespace {
@@ -59,19 +57,12 @@ int main(int argc, char** argv) {
     std::fputs("lamplight: no display to open a window on (is DISPLAY set?)\n", stderr);
     return kNoDisplay;
   }
-  screen->MakeCurrent();
-  std::unique_ptr<engine::Renderer> renderer = engine::Renderer::Create(*screen);
-
   engine::Game game(*device);
   std::string error;
   if (!game.Boot(error)) {
     std::fprintf(stderr, "lamplight: %s\n", error.c_str());
     return 1;
   }
-  while (game.Running()) {
-    game.Frame();
-    if (renderer) renderer->Render(engine::Frame{});
-    screen->Present();
-  }
+  while (game.Running()) game.Frame();
   return 0;
 }
