@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/component_list.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -15,7 +16,7 @@
 
 namespace engine {
 
-Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {}
+Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) { RegisterComponents(); }
 
 const std::vector<std::string>& Game::BuildList() {
   static const std::vector<std::string> names = {std::string(kBootScene)};
