@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
@@ -18,6 +20,19 @@
 #include "platform/platform.h"
 
 namespace engine {
+namespace {
+
+std::vector<void (*)()>& LayerResets() {
+  static std::vector<void (*)()> resets;
+  return resets;
+}
+
+}  // namespace
+
+void AddProcessReset(void (*reset)()) {
+  auto& resets = LayerResets();
+  if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
 
 void ResetProcessState() {
   World::Get().Reset();
@@ -33,6 +48,7 @@ void ResetProcessState() {
   Application::Reset();
   Log::Reset();
   MeshLibrary::Reset();
+  for (auto reset : LayerResets()) reset();
 }
 
 Engine::Engine(platform::Platform& platform)

@@ -43,7 +43,10 @@ class Engine {
   bool minimised_ = false;
 };
 
-// Clears every process-wide state of the engine: scenes, tasks, time, input, log listeners.
+// Clears every process-wide state: the engine's (scenes, tasks, time, input, log listeners) and
+// that of every layer above that added its own reset.
 void ResetProcessState();
+// Layers above the engine hold static state too; each adds its reset once, run after the engine's.
+void AddProcessReset(void (*reset)());
 
 }  // namespace engine
