@@ -7,13 +7,19 @@
 #include "engine/input/input.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "engine/sound/audio_clips.h"
+#include "engine/sound/sound_system.h"
 #include "engine/tasks/scheduler.h"
+#include "engine/video/movie_player.h"
 #include "platform/platform.h"
 
 namespace engine {
 
 void ResetProcessState() {
+  MoviePlayer::Get().Reset();
   World::Get().Reset();
+  SoundSystem::Reset();
+  AudioClips::Get().Reset();
   TaskScheduler::Get().Reset();
   SceneLoading::Get().Reset();
   Input::Get().Reset();
@@ -26,6 +32,7 @@ Engine::Engine(platform::Platform& platform) : platform_(platform) {
   ResetProcessState();
   Application::SetPlatform(&platform);
   Log::SetSink(&platform.GetLog());
+  SoundSystem::SetOutput(&platform.GetAudio());
   Random::Seed(platform.RandomSeed());
   if (auto* screen = platform.GetScreen()) Application::SetScreenSize(screen->Width(), screen->Height());
 }
@@ -71,6 +78,13 @@ void Engine::HandleDeviceEvents(const std::vector<platform::InputEvent>& events)
   }
 }
 
+// Film and sound follow real time, so they go on while game time stands still. The film goes
+// first: its sound is mixed in the same frame.
+void Engine::AdvanceMedia() {
+  MoviePlayer::Get().Advance(Time::UnscaledDelta());
+  SoundSystem::Update(Time::UnscaledDelta());
+}
+
 // One frame, in order. Each step sees what the steps before it did in this frame.
 void Engine::Frame() {
   platform_.GetClock().WaitForNextFrame();
@@ -104,6 +118,7 @@ void Engine::Frame() {
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();
+  AdvanceMedia();
   tasks.Run(TaskScheduler::Stage::EndOfFrame);
 }
 

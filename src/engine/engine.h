@@ -30,6 +30,7 @@ class Engine {
 
  private:
   void HandleDeviceEvents(const std::vector<platform::InputEvent>& events);
+  void AdvanceMedia();
 
   platform::Platform& platform_;
   Event<> frame_start_;
@@ -37,7 +38,8 @@ class Engine {
   bool minimised_ = false;
 };
 
-// Clears every process-wide state of the engine: scenes, tasks, time, input, log listeners.
+// Clears every process-wide state of the engine: scenes, tasks, time, input, sound, films, log
+// listeners.
 void ResetProcessState();
 
 }  // namespace engine
