@@ -30,7 +30,7 @@ class MoviePlayer {
   // The frame loop's side: moves the film on by real seconds and ends it once it has run out.
   void Advance(double real_seconds);
   // The drawing step's side: puts the current picture in the overlay's film frame. False, with the
-  // overlay untouched, while no film plays. The picture stays valid until the next Advance.
+  // overlay untouched, while no film plays. The picture lives until the next call or the film's end.
   bool ShowIn(Overlay& overlay);
 
   // Ends any film without completion and forgets the handlers.
