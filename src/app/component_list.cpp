@@ -10,6 +10,8 @@
 #include "engine/render/scene_look.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
 #include "engine/tween/tween_animation.h"
 
 namespace engine {
@@ -27,6 +29,9 @@ void RegisterComponents() {
   r.Register<BlobShadow>("BlobShadow");
   r.Register<LineRenderer>("LineRenderer");
   r.Register<ParticleEmitter>("ParticleEmitter");
+  // Sound
+  r.Register<AudioSource>("AudioSource");
+  r.Register<AudioListener>("AudioListener");
   // Motion
   r.Register<Animator>("Animator");
   r.Register<Animation>("Animation");

@@ -15,8 +15,11 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "engine/sound/audio_clips.h"
+#include "engine/sound/sound_system.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/video/movie_player.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -35,11 +38,14 @@ void AddProcessReset(void (*reset)()) {
 }
 
 void ResetProcessState() {
+  MoviePlayer::Get().Reset();
   World::Get().Reset();
   SceneFile::Reset();  // its templates lived in the world
   ClipLibrary::Get().Reset();
   ControllerLibrary::Get().Reset();
   AnimationSystem::Get().Reset();
+  SoundSystem::Reset();
+  AudioClips::Get().Reset();
   TaskScheduler::Get().Reset();
   Tweens::Get().Reset();
   SceneLoading::Get().Reset();
@@ -56,6 +62,7 @@ Engine::Engine(platform::Platform& platform)
   ResetProcessState();
   Application::SetPlatform(&platform);
   Log::SetSink(&platform.GetLog());
+  SoundSystem::SetOutput(&platform.GetAudio());
   Random::Seed(platform.RandomSeed());
   if (auto* screen = platform.GetScreen()) Application::SetScreenSize(screen->Width(), screen->Height());
 }
@@ -101,6 +108,13 @@ void Engine::HandleDeviceEvents(const std::vector<platform::InputEvent>& events)
   }
 }
 
+// Film and sound follow real time, so they go on while game time stands still. The film goes
+// first: its sound is mixed in the same frame.
+void Engine::AdvanceMedia() {
+  MoviePlayer::Get().Advance(Time::UnscaledDelta());
+  SoundSystem::Update(Time::UnscaledDelta());
+}
+
 // One frame, in order. Each step sees what the steps before it did in this frame.
 void Engine::Frame() {
   platform_.GetClock().WaitForNextFrame();
@@ -136,6 +150,7 @@ void Engine::Frame() {
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();
+  AdvanceMedia();
   if (!minimised_) drawing_->DrawToScreen(platform_);
   tasks.Run(TaskScheduler::Stage::EndOfFrame);
 }
