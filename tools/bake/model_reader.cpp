@@ -408,7 +408,9 @@ class Reader {
         const std::string key = entry.first.as<std::string>();
         if (!params.count(key))
           Fail(entry.first, context, fmt::format("template has no parameter '{}'", key));
-        params[key] = Value(entry.second, context);
+        // Node assignment writes through to the shared default, so replace the entry instead.
+        params.erase(key);
+        params.emplace(key, Value(entry.second, context));
       }
     }
     return params;
