@@ -41,7 +41,7 @@ struct Part {
 struct Model {
   std::vector<Part> parts;
   float occlusion_radius = 0.1f;  // metres over which nearby surfaces darken a vertex; 0 bakes none
-  float tolerance = 0.002f;       // metres the simplified surface may stray from the field
+  float tolerance = 0.001f;       // metres the simplified surface may stray from the field
 };
 
 }  // namespace bake

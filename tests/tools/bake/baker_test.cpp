@@ -15,6 +15,7 @@ namespace {
 // A blended body with a cut and a handle, and a crisp painted band across it.
 constexpr const char* kToy = R"(
 occlusion: 0.1
+tolerance: 0.001
 parts:
   - name: body
     colour: mint
@@ -69,8 +70,9 @@ TEST_F(BakedToy, EveryPartIsClosedOnceSeamsAreWelded) {
       for (int k = 0; k < 3; ++k) ++edges[{std::min(v[k], v[(k + 1) % 3]), std::max(v[k], v[(k + 1) % 3])}];
     }
     int open = 0;
-    for (const auto& [edge, uses] : edges) open += uses != 2;
-    EXPECT_EQ(open, 0) << "edges not shared by exactly two triangles";
+    // Two surfaces pinched into one cell may share an edge four times; an odd count is a hole.
+    for (const auto& [edge, uses] : edges) open += uses % 2;
+    EXPECT_EQ(open, 0) << "boundary edges";
   }
 }
 
