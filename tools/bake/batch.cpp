@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Moves on whenever the baker makes different meshes from the same source, so old outputs rebake.
-constexpr std::string_view kBakerRevision = "bake 1";
+// The baker's own program is hashed in too, so a rebuilt baker bakes everything afresh.
+constexpr const char* kOwnProgram = "/proc/self/exe";
 constexpr std::string_view kStampSuffix = ".stamp";
 
 std::string FileText(const fs::path& path) {
@@ -30,20 +30,27 @@ std::string FileText(const fs::path& path) {
   return text.str();
 }
 
-// FNV-1a over the baker's revision, the source and everything it includes.
-std::string SourceHash(const fs::path& source) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  const auto mix = [&](std::string_view bytes) {
-    for (const char c : bytes) hash = (hash ^ std::uint8_t(c)) * 0x100000001b3ull;
-    hash = (hash ^ 0xff) * 0x100000001b3ull;  // keeps "ab"+"c" apart from "a"+"bc"
-  };
-  mix(kBakerRevision);
-  mix(FileText(source));
-  for (const std::string& include : ModelIncludes(source.string())) {
-    mix(include);
-    mix(FileText(include));
+// FNV-1a over pieces of text; each piece is closed off so "ab" + "c" differs from "a" + "bc".
+class Hash {
+ public:
+  void Mix(std::string_view bytes) {
+    for (const char c : bytes) value_ = (value_ ^ std::uint8_t(c)) * 0x100000001b3ull;
+    value_ = (value_ ^ 0xff) * 0x100000001b3ull;
   }
-  return fmt::format("{:016x}", hash);
+  std::string Text() const { return fmt::format("{:016x}", value_); }
+
+ private:
+  std::uint64_t value_ = 0xcbf29ce484222325ull;
+};
+
+// The baker program's hash, the source and everything it includes.
+std::string SourceHash(const fs::path& source, std::string_view program_hash) {
+  Hash hash;
+  hash.Mix(program_hash);
+  hash.Mix(FileText(source));
+  // Contents only: the same tree reached by another path is the same input.
+  for (const std::string& include : ModelIncludes(source.string())) hash.Mix(FileText(include));
+  return hash.Text();
 }
 
 bool IsTemplateFile(const fs::path& relative) {
@@ -62,12 +69,15 @@ BatchReport BakeFolder(const std::string& source_dir, const std::string& out_dir
         sources.push_back(entry.path());
   std::sort(sources.begin(), sources.end());
 
+  Hash program;
+  program.Mix(FileText(kOwnProgram));
+  const std::string program_hash = program.Text();
   std::vector<std::string> hashes(sources.size());
   std::vector<fs::path> outputs(sources.size());
   std::vector<std::size_t> todo;
   for (std::size_t i = 0; i < sources.size(); ++i) {
     outputs[i] = fs::path(out_dir) / fs::relative(sources[i], source_dir).replace_extension(".lmesh");
-    hashes[i] = SourceHash(sources[i]);
+    hashes[i] = SourceHash(sources[i], program_hash);
     const fs::path stamp = outputs[i].string() + std::string(kStampSuffix);
     if (fs::exists(outputs[i]) && fs::exists(stamp) && FileText(stamp) == hashes[i]) {
       ++report.unchanged;
