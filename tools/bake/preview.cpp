@@ -45,7 +45,7 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
   frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
   frame.meshes.push_back({renderer->Upload(mesh), glm::mat4(1), {}, 0, {}});
   for (std::size_t i = 0; i < kYaws.size(); ++i) {
-    engine::Camera camera;
+    engine::View camera;
     const float yaw = glm::radians(kYaws[i]);
     const float pitch = glm::radians(kPitchDegrees);
     // The front of a model faces -z, toward the game's camera.
@@ -58,7 +58,7 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
     camera.viewport = {float(i) / float(kYaws.size()), 0, 1.0f / float(kYaws.size()), 1};
     camera.clear_colour = glm::vec4(kNight, 1);
     camera.depth = int(i);
-    frame.cameras.push_back(camera);
+    frame.views.push_back(camera);
   }
   const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
   if (picture.Empty() || !engine::WritePng(picture, png_path)) {
