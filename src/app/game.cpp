@@ -43,6 +43,9 @@ bool Game::Boot(std::string& error) {
     error = fmt::format("the boot scene {} could not be loaded: {}", kBootScene, last_build_error_);
     return false;
   }
+  platform::SettingsStore& settings = platform_.GetSettings();
+  settings.SetInt(kLaunchesKey, settings.GetInt(kLaunchesKey) + 1);
+  settings.Save();
   return true;
 }
 

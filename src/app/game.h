@@ -16,10 +16,13 @@ namespace engine {
 class Game {
  public:
   static constexpr std::string_view kBootScene = "InitScene";
+  // Stored setting: how often the game has booted on this device, counted at each boot.
+  static constexpr std::string_view kLaunchesKey = "Launches";
 
   explicit Game(platform::Platform& platform);
 
-  // Sets the build list and loads the boot scene; false with a reason when it cannot be built.
+  // Sets the build list, loads the boot scene and counts the launch; false with a reason when it cannot be
+  // built.
   bool Boot(std::string& error);
   // One frame; Back on the boot scene asks to quit.
   void Frame();
