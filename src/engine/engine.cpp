@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_drawing.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void ResetProcessState() {
   Input::Get().Reset();
   Time::Reset();
   Application::Reset();
+  ui::UiDrawing::Get().Reset();
   Log::Reset();
 }
 
