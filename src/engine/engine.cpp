@@ -19,6 +19,7 @@
 #include "engine/sound/sound_system.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_drawing.h"
 #include "engine/video/movie_player.h"
 #include "platform/platform.h"
 
@@ -52,6 +53,7 @@ void ResetProcessState() {
   Input::Get().Reset();
   Time::Reset();
   Application::Reset();
+  ui::UiDrawing::Get().Reset();
   Log::Reset();
   MeshLibrary::Reset();
   for (auto reset : LayerResets()) reset();
