@@ -13,6 +13,7 @@
 #include "engine/physics/trigger_contacts.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
@@ -35,6 +36,7 @@ void ResetProcessState() {
   PointerDispatch::Get().Reset();
   AddColliderRaycasters(PointerDispatch::Get());
   TriggerContacts::Get().Reset();
+  Layers::Reset();
   Time::Reset();
   Application::Reset();
   Log::Reset();
