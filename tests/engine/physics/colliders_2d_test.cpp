@@ -62,19 +62,18 @@ TEST_P(Collider2DPoints, PointIsOnTheShapeWhereItsObjectPutsIt) {
 // Box: 2 by 1 round (1, 0). Circle: radius 0.5 round (1, 0). Triangle: (1, 0), (2, 0), (1, 1).
 INSTANTIATE_TEST_SUITE_P(
     Cases, Collider2DPoints,
-    ::testing::Values(PointCase{"BoxAtItsOffset", Shape2D::Box, {0, 0, 0}, 0, {1, 1}, {1.9f, 0.4f}, true},
-                      PointCase{"BoxBesideIt", Shape2D::Box, {0, 0, 0}, 0, {1, 1}, {1, 0.6f}, false},
-                      PointCase{"BoxMovedAndScaled", Shape2D::Box, {5, 5, 3}, 0, {2, 2}, {8.9f, 5.9f}, true},
-                      PointCase{"BoxTurnedAQuarter", Shape2D::Box, {0, 0, 0}, 90, {1, 1}, {0.4f, 1.9f}, true},
-                      PointCase{"BoxTurnedLeavesOldPlace", Shape2D::Box, {0, 0, 0}, 90, {1, 1}, {1.9f, 0}, false},
-                      PointCase{"CircleInside", Shape2D::Circle, {0, 0, 0}, 0, {1, 1}, {1.45f, 0}, true},
-                      PointCase{"CircleOutside", Shape2D::Circle, {0, 0, 0}, 0, {1, 1}, {1.4f, 0.4f}, false},
-                      PointCase{"CircleStaysRound", Shape2D::Circle, {0, 0, 0}, 0, {1, 3}, {2.4f, 0}, true},
-                      PointCase{"TriangleInside", Shape2D::Triangle, {0, 0, 0}, 0, {1, 1}, {1.2f, 0.2f}, true},
-                      PointCase{"TriangleBeyondSlope", Shape2D::Triangle, {0, 0, 0}, 0, {1, 1}, {1.6f, 0.6f},
-                                false},
-                      PointCase{"TriangleTurnedHalf", Shape2D::Triangle, {0, 0, 0}, 180, {1, 1}, {-1.2f, -0.2f},
-                                true}),
+    ::testing::Values(
+        PointCase{"BoxAtItsOffset", Shape2D::Box, {0, 0, 0}, 0, {1, 1}, {1.9f, 0.4f}, true},
+        PointCase{"BoxBesideIt", Shape2D::Box, {0, 0, 0}, 0, {1, 1}, {1, 0.6f}, false},
+        PointCase{"BoxMovedAndScaled", Shape2D::Box, {5, 5, 3}, 0, {2, 2}, {8.9f, 5.9f}, true},
+        PointCase{"BoxTurnedAQuarter", Shape2D::Box, {0, 0, 0}, 90, {1, 1}, {0.4f, 1.9f}, true},
+        PointCase{"BoxTurnedLeavesOldPlace", Shape2D::Box, {0, 0, 0}, 90, {1, 1}, {1.9f, 0}, false},
+        PointCase{"CircleInside", Shape2D::Circle, {0, 0, 0}, 0, {1, 1}, {1.45f, 0}, true},
+        PointCase{"CircleOutside", Shape2D::Circle, {0, 0, 0}, 0, {1, 1}, {1.4f, 0.4f}, false},
+        PointCase{"CircleStaysRound", Shape2D::Circle, {0, 0, 0}, 0, {1, 3}, {2.4f, 0}, true},
+        PointCase{"TriangleInside", Shape2D::Triangle, {0, 0, 0}, 0, {1, 1}, {1.2f, 0.2f}, true},
+        PointCase{"TriangleBeyondSlope", Shape2D::Triangle, {0, 0, 0}, 0, {1, 1}, {1.6f, 0.6f}, false},
+        PointCase{"TriangleTurnedHalf", Shape2D::Triangle, {0, 0, 0}, 180, {1, 1}, {-1.2f, -0.2f}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Physics2DQueries, TopmostFirstByDepthWithinTheMask) {
@@ -96,7 +95,8 @@ TEST(Physics2DQueries, TopmostFirstByDepthWithinTheMask) {
     for (Collider2D* c : found) out.push_back(c->GetObject().Name());
     return out;
   };
-  EXPECT_EQ(names(Physics2D::OverlapPointAll({0.1f, 0})), (std::vector<std::string>{"Front", "Middle", "Back"}));
+  EXPECT_EQ(names(Physics2D::OverlapPointAll({0.1f, 0})),
+            (std::vector<std::string>{"Front", "Middle", "Back"}));
   EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0}, ~Physics::Mask({"Water"}))->GetObject().Name(), "Middle");
   EXPECT_TRUE(Physics2D::OverlapPointAll({2, 0}).empty());
 

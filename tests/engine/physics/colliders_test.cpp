@@ -79,18 +79,55 @@ TEST_P(ColliderShapes, RayMeetsTheShapeWhereItsObjectIs) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ColliderShapes,
     ::testing::Values(
-        ShapeCase{"ScaledBox", Shape::Box, {0, 0, 5}, {0, 0, 0}, {2, 2, 2}, {0, 0, 0}, {0, 0, 1}, 5, {0, 0, -1}},
-        ShapeCase{"TurnedLongBox", Shape::LongBox, {0, 0, 10}, {0, 90, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 1}, 9,
+        ShapeCase{
+            "ScaledBox", Shape::Box, {0, 0, 5}, {0, 0, 0}, {2, 2, 2}, {0, 0, 0}, {0, 0, 1}, 5, {0, 0, -1}},
+        ShapeCase{"TurnedLongBox",
+                  Shape::LongBox,
+                  {0, 0, 10},
+                  {0, 90, 0},
+                  {1, 1, 1},
+                  {0, 0, 0},
+                  {0, 0, 1},
+                  9,
                   {0, 0, -1}},
         ShapeCase{"BoxMissedBeside", Shape::Box, {3, 0, 5}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, {0, 0, 1}, {}},
-        ShapeCase{"ScaledSphereWithCentre", Shape::Sphere, {0, 0, 5}, {0, 0, 0}, {2, 1, 1}, {0, 0, 0},
-                  {0, 0, 1}, 6, {0, 0, -1}},
-        ShapeCase{"PlaneFromAbove", Shape::Plane, {0, 0, -1}, {0, 0, 0}, {1, 1, 1}, {0.25f, 3, -0.25f},
-                  {0, -1, 0}, 3, {0, 1, 0}, {0.75f, 0.75f}},
-        ShapeCase{"ScaledPlaneFromAbove", Shape::Plane, {0, 0, -1}, {0, 0, 0}, {4, 1, 4}, {1, 2, -1}, {0, -1, 0},
-                  2, {0, 1, 0}, {0.75f, 0.75f}},
-        ShapeCase{"PlaneFromBelowPassesThrough", Shape::Plane, {0, 0, -1}, {0, 0, 0}, {1, 1, 1},
-                  {0.25f, -3, -0.25f}, {0, 1, 0}, {}}),
+        ShapeCase{"ScaledSphereWithCentre",
+                  Shape::Sphere,
+                  {0, 0, 5},
+                  {0, 0, 0},
+                  {2, 1, 1},
+                  {0, 0, 0},
+                  {0, 0, 1},
+                  6,
+                  {0, 0, -1}},
+        ShapeCase{"PlaneFromAbove",
+                  Shape::Plane,
+                  {0, 0, -1},
+                  {0, 0, 0},
+                  {1, 1, 1},
+                  {0.25f, 3, -0.25f},
+                  {0, -1, 0},
+                  3,
+                  {0, 1, 0},
+                  {0.75f, 0.75f}},
+        ShapeCase{"ScaledPlaneFromAbove",
+                  Shape::Plane,
+                  {0, 0, -1},
+                  {0, 0, 0},
+                  {4, 1, 4},
+                  {1, 2, -1},
+                  {0, -1, 0},
+                  2,
+                  {0, 1, 0},
+                  {0.75f, 0.75f}},
+        ShapeCase{"PlaneFromBelowPassesThrough",
+                  Shape::Plane,
+                  {0, 0, -1},
+                  {0, 0, 0},
+                  {1, 1, 1},
+                  {0.25f, -3, -0.25f},
+                  {0, 1, 0},
+                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class PhysicsQueries : public ::testing::Test {
@@ -124,7 +161,8 @@ TEST_F(PhysicsQueries, LayerMasksByBitsAndByNames) {
   EXPECT_EQ(Names(Physics::RaycastAll(ray, 4)), (std::vector<std::string>{"Near", "Water"}));
   EXPECT_EQ(Names(Physics::RaycastAll(ray, kUnlimitedDistance, ~0u)),
             (std::vector<std::string>{"Ignored", "Near", "Water", "Props"}));
-  EXPECT_EQ(Physics::Raycast(ray, kUnlimitedDistance, Physics::Mask({"Water", "Props"}))->object->Name(), "Water");
+  EXPECT_EQ(Physics::Raycast(ray, kUnlimitedDistance, Physics::Mask({"Water", "Props"}))->object->Name(),
+            "Water");
   EXPECT_EQ(Physics::Raycast(ray, kUnlimitedDistance, 1u << kProps)->object->Name(), "Props");
   EXPECT_FALSE(Physics::Raycast(ray, kUnlimitedDistance, Physics::Mask({"UI", "NoSuchLayer"})));
 }
