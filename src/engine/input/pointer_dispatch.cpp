@@ -124,20 +124,16 @@ void PointerDispatch::Dispatch() {
   data_.position = pointer->position;
   data_.delta = pointer->pressed ? glm::vec2(0) : pointer->delta;  // a new finger comes from nowhere
   const std::vector<PointerTarget> targets = RaycastAll(pointer->position);
-  Object* under = nullptr;
-  data_.hit = {};
-  data_.world_position = glm::vec3(0);
-  if (!targets.empty()) {
-    under = targets.front().object;
-    data_.hit = targets.front().hit;
-    data_.world_position = data_.hit.point;
-  }
+  data_.hit = targets.empty() ? RayHit{} : targets.front().hit;
+  data_.world_position = data_.hit.point;
+  // Each handler may destroy what lies under the finger, so it is looked up again after each step.
+  const Ref<Object> under = targets.empty() ? nullptr : targets.front().object;
   data_.hit_object = under;
 
-  Hover(under);
-  if (pointer->pressed) Press(under);
+  Hover(under.Get());
+  if (pointer->pressed) Press(under.Get());
   if (pressing_) {
-    if (click_target_.Get() != HandlerOf<PointerClickHandler>(under)) click_allowed_ = false;
+    if (click_target_.Get() != HandlerOf<PointerClickHandler>(under.Get())) click_allowed_ = false;
     Move();
   }
   if (pointer->released) {
@@ -182,10 +178,10 @@ void PointerDispatch::Move() {
     Send(drag_target_, data_, &DragHandler::OnDrag, "OnDrag");
 }
 
-void PointerDispatch::Release(Object* under) {
+void PointerDispatch::Release(const Ref<Object>& under) {
   Send(Ref<Object>(HandlerOf<PointerUpHandler>(pressed_.Get())), data_, &PointerUpHandler::OnPointerUp,
        "OnPointerUp");
-  if (click_allowed_ && click_target_ && click_target_.Get() == HandlerOf<PointerClickHandler>(under)) {
+  if (click_allowed_ && click_target_ && click_target_.Get() == HandlerOf<PointerClickHandler>(under.Get())) {
     const double now = Time::RealNow();
     const bool again = last_click_ == click_target_ && now - data_.click_time <= kMultiClickSeconds;
     data_.click_count = again ? data_.click_count + 1 : 1;

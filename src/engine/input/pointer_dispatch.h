@@ -52,7 +52,7 @@ class PointerDispatch {
   void Hover(Object* under);
   void Press(Object* under);
   void Move();
-  void Release(Object* under);
+  void Release(const Ref<Object>& under);
   void Lift();
 
   std::vector<Raycaster> raycasters_;
