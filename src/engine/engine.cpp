@@ -10,8 +10,12 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_dispatch.h"
+#include "engine/physics/collider_raycasters.h"
+#include "engine/physics/trigger_contacts.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
@@ -51,6 +55,10 @@ void ResetProcessState() {
   Tweens::Get().Reset();
   SceneLoading::Get().Reset();
   Input::Get().Reset();
+  PointerDispatch::Get().Reset();
+  AddColliderRaycasters(PointerDispatch::Get());
+  TriggerContacts::Get().Reset();
+  Layers::Reset();
   Time::Reset();
   Application::Reset();
   ui::UiDrawing::Get().Reset();
@@ -143,12 +151,14 @@ void Engine::Frame() {
   float ax, ay, az;
   platform_.GetInput().Acceleration(ax, ay, az);
   Input::Get().SetAcceleration({ax, ay, az});
+  PointerDispatch::Get().Dispatch();
 
   world.RunStarts();
   world.RunUpdates();
   tasks.Run(TaskScheduler::Stage::Update);
   Tweens::Get().Step();
   AnimationSystem::Get().Step();
+  TriggerContacts::Get().Step();
   world.RunLateUpdates();
   SceneLoading::Get().Step();
   world.FlushDestroyed();
