@@ -24,6 +24,7 @@
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_drawing.h"
+#include "engine/ui/ui_raycaster.h"
 #include "engine/video/movie_player.h"
 #include "platform/platform.h"
 
@@ -57,6 +58,7 @@ void ResetProcessState() {
   Input::Get().Reset();
   PointerDispatch::Get().Reset();
   AddColliderRaycasters(PointerDispatch::Get());
+  ui::RegisterUiRaycaster();
   TriggerContacts::Get().Reset();
   Layers::Reset();
   Time::Reset();
@@ -160,6 +162,8 @@ void Engine::Frame() {
   AnimationSystem::Get().Step();
   TriggerContacts::Get().Step();
   world.RunLateUpdates();
+  ui::UiDrawing::Get().Layout(
+      {Application::ScreenWidth(), Application::ScreenHeight()});  // the pointer reads it
   SceneLoading::Get().Step();
   world.FlushDestroyed();
   AdvanceMedia();

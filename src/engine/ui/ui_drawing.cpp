@@ -1,5 +1,8 @@
 #include "engine/ui/ui_drawing.h"
 
+#include "engine/resources/resources.h"
+#include "engine/ui/text/font_set.h"
+
 #include <algorithm>
 #include <tuple>
 
@@ -174,12 +177,23 @@ UiDrawing& UiDrawing::Get() {
   return drawing;
 }
 
-UiPaint UiDrawing::Paint(Overlay* overlay) { return {overlay, fonts_, &atlas_, &text_, &images_}; }
+const FontSet* UiDrawing::Fonts() {
+  if (fonts_) return fonts_;
+  if (!own_fonts_tried_) {
+    own_fonts_tried_ = true;
+    own_fonts_ = std::make_unique<FontSet>(LoadGameFontSet([](std::string_view file) {
+      std::optional<std::string> bytes = Resources::ReadText("fonts/" + std::string(file));
+      return bytes ? std::vector<unsigned char>(bytes->begin(), bytes->end()) : std::vector<unsigned char>{};
+    }));
+  }
+  return own_fonts_.get();
+}
+
+UiPaint UiDrawing::Paint(Overlay* overlay) { return {overlay, Fonts(), &atlas_, &text_, &images_}; }
 
 void UiDrawing::Layout(glm::vec2 screen) {
   screen_ = screen;
-  std::vector<Entry> entries;
-  Pass pass(Paint(nullptr), entries);
+  std::vector<Canvas*> roots;
   const World& world = World::Get();
   for (size_t s = 0; s < world.SceneCount(); ++s) {
     Scene* scene = world.SceneAt(s);
@@ -188,13 +202,17 @@ void UiDrawing::Layout(glm::vec2 screen) {
       std::vector<Canvas*> canvases;
       scene->Root(r)->GetComponentsInChildren(canvases);
       for (Canvas* canvas : canvases)
-        if (canvas->Enabled() && canvas->IsRoot()) pass.Root(canvas->GetObject(), *canvas, screen);
+        if (canvas->Enabled() && canvas->IsRoot()) roots.push_back(canvas);
     }
   }
+  drawn_.clear();
+  if (roots.empty()) return;  // nothing to lay out, and no fonts to load for it
+  std::vector<Entry> entries;
+  Pass pass(Paint(nullptr), entries);
+  for (Canvas* canvas : roots) pass.Root(canvas->GetObject(), *canvas, screen);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return std::tie(a.sorting, a.batch, a.sequence) < std::tie(b.sorting, b.batch, b.sequence);
   });
-  drawn_.clear();
   for (Entry& e : entries) drawn_.push_back(std::move(e.drawn));
 }
 
@@ -204,6 +222,7 @@ void UiDrawing::Collect(Overlay& overlay) {
 
 void UiDrawing::Collect(Overlay& overlay, glm::vec2 screen) {
   Layout(screen);
+  if (drawn_.empty()) return;
   UiPaint paint = Paint(&overlay);
   // A full atlas starts a new generation; what was laid out before it is laid out again once.
   const std::uint64_t generation = atlas_.Generation();
@@ -219,6 +238,8 @@ void UiDrawing::Collect(Overlay& overlay, glm::vec2 screen) {
 
 void UiDrawing::Reset() {
   fonts_ = nullptr;
+  own_fonts_.reset();
+  own_fonts_tried_ = false;
   atlas_.Reset();
   text_ = TextOverlay{};
   images_.Clear();

@@ -33,7 +33,8 @@ class UiDrawing {
 
   static UiDrawing& Get();
 
-  // Borrowed; text draws nothing until fonts are given.
+  // Borrowed. Without one, the game's fonts are read from the resources' "fonts/" folder on first
+  // use; text draws nothing when none can be had.
   void SetFonts(const FontSet* fonts) { fonts_ = fonts; }
   ImageLibrary& Images() { return images_; }
 
@@ -51,7 +52,11 @@ class UiDrawing {
  private:
   UiPaint Paint(Overlay* overlay);
 
+  const FontSet* Fonts();
+
   const FontSet* fonts_ = nullptr;
+  std::unique_ptr<FontSet> own_fonts_;
+  bool own_fonts_tried_ = false;
   GlyphAtlas atlas_{1024, 4};
   TextOverlay text_;
   ImageLibrary images_;

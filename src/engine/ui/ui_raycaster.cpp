@@ -14,7 +14,7 @@ void RaycastUi(glm::vec2 screen_point, std::vector<PointerTarget>& out) {
     if (!graphic || !graphic->IsActiveAndEnabled()) continue;
     PointerTarget target;
     target.object = &graphic->GetObject();
-    target.priority = kUiRaycastPriority;
+    target.priority = kUiRaycasterPriority;
     target.order = -static_cast<float>(i);  // later drawn is nearer
     out.push_back(target);
   }

@@ -3,13 +3,12 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/input/pointer_events.h"
+#include "engine/input/pointer_dispatch.h"
 
 namespace engine::ui {
 
 // The UI's answer to "what is under this point": raycast-target graphics of the last layout,
 // topmost first, outside masks and groups that let the pointer through left out.
-constexpr int kUiRaycastPriority = 300;  // above 2D and 3D raycasters
 void RaycastUi(glm::vec2 screen_point, std::vector<PointerTarget>& out);
 
 // Registers RaycastUi with the pointer dispatch; the id it gives back removes it again.

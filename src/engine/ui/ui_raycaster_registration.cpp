@@ -4,6 +4,6 @@
 namespace engine::ui {
 
 // Kept apart from the raycaster itself so that code which only raycasts does not need the dispatch.
-int RegisterUiRaycaster() { return PointerDispatch::Get().AddRaycaster(kUiRaycastPriority, &RaycastUi); }
+int RegisterUiRaycaster() { return PointerDispatch::Get().AddRaycaster(kUiRaycasterPriority, &RaycastUi); }
 
 }  // namespace engine::ui

@@ -24,7 +24,7 @@ class UiRaycastTest : public testing::UiTest {
     RaycastUi(point, out);
     std::vector<std::string> names;
     for (const PointerTarget& t : out) {
-      EXPECT_EQ(t.priority, kUiRaycastPriority);
+      EXPECT_EQ(t.priority, kUiRaycasterPriority);
       names.push_back(t.object->Name());
     }
     return names;
