@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/render/overlay.h"
-#include "engine/ui/image_library.h"
+#include "engine/render/image_library.h"
 
 namespace engine::ui {
 
