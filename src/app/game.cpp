@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/animatable_list.h"
 #include "app/component_list.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -16,7 +17,10 @@
 
 namespace engine {
 
-Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) { RegisterComponents(); }
+Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
+  RegisterComponents();
+  RegisterAnimatableProperties();
+}
 
 const std::vector<std::string>& Game::BuildList() {
   static const std::vector<std::string> names = {std::string(kBootScene)};
