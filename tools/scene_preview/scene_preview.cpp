@@ -12,6 +12,7 @@
 
 #include "app/component_list.h"
 #include "engine/application.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/object.h"
@@ -41,6 +42,21 @@ class ScratchFolder {
 
  private:
   std::string path_;
+};
+
+// Keeps the errors the engine logs while it lives, such as a mesh that cannot be had.
+class ErrorCollector {
+ public:
+  explicit ErrorCollector(std::vector<std::string>& into)
+      : id_(engine::Log::AddListener([&into](engine::LogLevel level, std::string_view line) {
+          if (level == engine::LogLevel::Error) into.emplace_back(line);
+        })) {}
+  ~ErrorCollector() { engine::Log::RemoveListener(id_); }
+  ErrorCollector(const ErrorCollector&) = delete;
+  ErrorCollector& operator=(const ErrorCollector&) = delete;
+
+ private:
+  int id_;
 };
 
 std::optional<std::string> ReadFile(const std::string& path) {
@@ -107,6 +123,7 @@ ScenePicture DrawScene(const SceneRequest& request) {
   platform::SimulatedPlatform device(options);
   engine::Engine engine(device);
   engine::RegisterComponents();
+  const ErrorCollector collector(out.errors);
   engine::Application::SetScreenSize(request.width, request.height);
 
   engine::World& world = engine::World::Get();

@@ -21,8 +21,8 @@ struct ScenePicture {
   engine::Image picture;
   std::size_t triangles_in_view = 0;
   std::size_t meshes_in_view = 0;
-  double frame_milliseconds = 0;  // one multisampled frame drawn and read back, meshes already uploaded
-  std::vector<std::string> errors;
+  double frame_milliseconds = 0;    // one multisampled frame drawn and read back, meshes already uploaded
+  std::vector<std::string> errors;  // the file's, and every error the engine logged meanwhile
 };
 
 // Loads a scene with the game's components on the stepped platform, runs a few frames and draws
