@@ -59,6 +59,25 @@ class ErrorCollector {
   int id_;
 };
 
+// Links every file below the roots into one folder, the first root's file winning.
+bool MergeFolders(const std::vector<std::string>& roots, const std::filesystem::path& into) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(into, error);
+  for (const std::string& root : roots) {
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::end(it);
+         it.increment(error)) {
+      if (!it->is_regular_file(error)) continue;
+      const fs::path target = into / fs::relative(it->path(), root, error);
+      if (fs::exists(target, error)) continue;
+      fs::create_directories(target.parent_path(), error);
+      fs::create_symlink(fs::absolute(it->path(), error), target, error);
+    }
+    if (error) return false;
+  }
+  return true;
+}
+
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
@@ -117,9 +136,14 @@ ScenePicture DrawScene(const SceneRequest& request) {
     out.errors.push_back("no temporary data folder could be made");
     return out;
   }
+  const std::filesystem::path resources = std::filesystem::path(data.Path()) / "resources";
+  if (!MergeFolders(request.resource_roots, resources)) {
+    out.errors.push_back("the resource folders could not be read");
+    return out;
+  }
   platform::SimulatedPlatform::Options options;
-  options.resource_root = request.resource_root;
-  options.data_folder = data.Path();
+  options.resource_root = resources.string();
+  options.data_folder = (std::filesystem::path(data.Path()) / "data").string();
   platform::SimulatedPlatform device(options);
   engine::Engine engine(device);
   engine::RegisterComponents();

@@ -7,10 +7,11 @@
 
 namespace preview {
 
-// What to draw: a scene file read from disk, its meshes and templates from a resource folder.
+// What to draw: a scene file read from disk, its meshes and templates from resource folders, the
+// first folder that has a file winning (baked meshes in one, scene templates in another).
 struct SceneRequest {
   std::string scene_path;
-  std::string resource_root;
+  std::vector<std::string> resource_roots;
   int width = 1280;
   int height = 720;
   int frames = 8;  // run before the picture, so that starts, particles and tweens have begun

@@ -1,6 +1,7 @@
 #include "scene_preview/scene_preview.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -90,7 +91,7 @@ TEST(DrawScene, DrawsTheBoxWhereTheCameraLooksAndCountsIt) {
   TempFolder folder;
   SceneRequest request;
   request.scene_path = WriteScene(folder, kBoxScene);
-  request.resource_root = folder.Path();
+  request.resource_roots = {folder.Path()};
   request.width = 160;
   request.height = 90;
   const ScenePicture result = DrawScene(request);
@@ -105,6 +106,39 @@ TEST(DrawScene, DrawsTheBoxWhereTheCameraLooksAndCountsIt) {
   EXPECT_EQ(result.triangles_in_view, engine::MakePrimitive("box")->TriangleCount());
   EXPECT_EQ(result.meshes_in_view, 1u);
   EXPECT_GT(result.frame_milliseconds, 0);
+}
+
+// Templates from two folders: the crate is in both (the first folder's coral one must win), the
+// camera only in the second.
+TEST(DrawScene, TakesEachResourceFromTheFirstFolderThatHasIt) {
+  TempFolder first, second;
+  const auto write = [](const TempFolder& root, const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(root / path).parent_path());
+    std::ofstream(root / path) << text;
+  };
+  const auto crate = [](const char* tint) {
+    return std::string(
+               "objects:\n  - name: Crate\n    position: [0, 1, 0]\n    components:\n"
+               "      - MeshRenderer: {Primitive: box, Material: {colours: {tint: \"") +
+           tint + "\"}}}\n";
+  };
+  write(first, "props/crate.yaml", crate("#E8666A"));
+  write(second, "props/crate.yaml", crate("#30E040"));
+  write(second, "props/eye.yaml",
+        "objects:\n  - name: Eye\n    tag: MainCamera\n    position: [0, 1, -6]\n"
+        "    components: [{Camera: {Background: \"#000000\"}}]\n");
+  SceneRequest request;
+  request.scene_path = WriteScene(
+      first,
+      "objects:\n  - template: props/eye\n    name: Eye\n  - template: props/crate\n    name: Crate\n");
+  request.resource_roots = {first.Path(), second.Path()};
+  request.width = 64;
+  request.height = 36;
+  const ScenePicture result = DrawScene(request);
+  if (NoDriver(result)) GTEST_SKIP() << "no GLES 3.0 driver";
+  ASSERT_TRUE(result.errors.empty()) << result.errors.front();
+  const engine::Image::Texel middle = result.picture.Get(32, 18);
+  EXPECT_GT(middle.r, middle.g + 30) << "the first folder's coral crate, not the second's green one";
 }
 
 TEST(DrawScene, ReportsWhatCannotBeBuiltOrFound) {
@@ -124,7 +158,7 @@ TEST(DrawScene, ReportsWhatCannotBeBuiltOrFound) {
   for (const Case& c : cases) {
     SceneRequest request;
     request.scene_path = WriteScene(folder, c.scene);
-    request.resource_root = folder.Path();
+    request.resource_roots = {folder.Path()};
     request.width = 64;
     request.height = 36;
     const ScenePicture result = DrawScene(request);
@@ -157,7 +191,7 @@ TEST(KitchenRoom, IsWholeAndWithinBudgetOnEveryScreenShape) {
   for (const Shape shape : {Shape{320, 180}, Shape{256, 192}, Shape{420, 180}}) {
     SceneRequest request;
     request.scene_path = scene;
-    request.resource_root = LAMPLIGHT_BUILT_ASSETS;
+    request.resource_roots = {LAMPLIGHT_BUILT_ASSETS};
     request.width = shape.width;
     request.height = shape.height;
     const ScenePicture result = DrawScene(request);
