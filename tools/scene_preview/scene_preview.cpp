@@ -1,5 +1,6 @@
 #include "scene_preview/scene_preview.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -172,12 +173,19 @@ ScenePicture DrawScene(const SceneRequest& request) {
     return out;
   }
   engine::SceneDrawing drawing;
-  // The first picture uploads every mesh; the second is what a frame costs.
+  // The first picture uploads every mesh; the median of the next few is what a frame costs, since
+  // other work on the machine makes any single one slow.
+  constexpr int kTimedFrames = 5;
   drawing.Screenshot(*context, request.width, request.height, true);
-  const auto start = std::chrono::steady_clock::now();
-  out.picture = drawing.Screenshot(*context, request.width, request.height, true);
-  out.frame_milliseconds =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::vector<double> milliseconds;
+  for (int i = 0; i < kTimedFrames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    out.picture = drawing.Screenshot(*context, request.width, request.height, true);
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(milliseconds.begin(), milliseconds.begin() + kTimedFrames / 2, milliseconds.end());
+  out.frame_milliseconds = milliseconds[kTimedFrames / 2];
   if (out.picture.Empty()) out.errors.push_back("the scene could not be drawn");
   return out;
 }
