@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/scene_look.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/sound/audio_listener.h"
@@ -24,6 +25,7 @@ void RegisterComponents() {
   // Drawing
   r.Register<Camera>("Camera");
   r.Register<MeshRenderer>("MeshRenderer");
+  r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   r.Register<SceneLook>("SceneLook");
   r.Register<SpriteRenderer>("SpriteRenderer");
   r.Register<BlobShadow>("BlobShadow");
