@@ -88,6 +88,8 @@ constexpr const char* kScene = R"(objects:
           - Button: {Transition: None, OnClick: [{target: Box, method: ButtonClicked}]}
 )";
 const glm::u8vec3 kButtonColour{0x20, 0xA0, 0xFF};
+constexpr float kBoxHalf = 0.6f;     // metres: half the box's scaled size
+constexpr float kEdgeMargin = 0.1f;  // metres
 // Where drags end: floor to the right of the box and nearer the camera.
 constexpr glm::vec3 kFloorPoint{1.6f, 0, -1.2f};
 
@@ -318,6 +320,14 @@ class RealWindowTest : public ::testing::Test {
     ASSERT_EQ(picture->Width(), width);
     ASSERT_EQ(picture->Height(), height);
     auto at = [&](glm::vec2 p) { return picture->Get(int(p.x), height - 1 - int(p.y)); };
+    // The front face's sides, a little inside and a little outside: a wrong aspect moves them.
+    const glm::vec3 front = Find("Box").GetTransform().Position() + glm::vec3(0, 0, -kBoxHalf);
+    for (float side : {-1.0f, 1.0f}) {
+      const glm::vec2 inside = Project(front + glm::vec3(side * (kBoxHalf - kEdgeMargin), 0, 0));
+      const glm::vec2 outside = Project(front + glm::vec3(side * (kBoxHalf + 2 * kEdgeMargin), 0, 0));
+      EXPECT_TRUE(Red(at(inside))) << "inside the box's side " << side << " is " << Show(at(inside));
+      EXPECT_FALSE(Red(at(outside))) << "beside the box's side " << side << " is " << Show(at(outside));
+    }
     EXPECT_TRUE(Red(at(box))) << "the box at its projected point is " << Show(at(box));
     EXPECT_FALSE(Red(at(floor))) << "the floor is " << Show(at(floor));
     EXPECT_TRUE(Near(at(button_centre), kButtonColour)) << "the button is " << Show(at(button_centre));
