@@ -23,7 +23,7 @@ class Action {
     kind_ = Kind::Free;
   }
   template <class F, class = std::enable_if_t<std::is_invocable_r_v<void, F&> &&
-                                              !std::is_convertible_v<F, void (*)()> &&
+                                              !std::is_same_v<std::decay_t<F>, void (*)()> &&
                                               !std::is_same_v<std::decay_t<F>, Action>>>
   Action(F callable) : call_(std::move(callable)), kind_(Kind::Anonymous), serial_(++NextSerial()) {
     if (!call_) kind_ = Kind::None;
