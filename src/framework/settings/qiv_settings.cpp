@@ -22,14 +22,23 @@ std::optional<QIVSettingsData>& Slot() {
   return record;
 }
 
+// A field that does not read keeps its default and is named in the error log.
 template <class T>
 void Read(const YAML::Node& node, const char* key, T& into) {
-  if (const YAML::Node value = node[key]) into = value.as<T>();
+  const YAML::Node value = node[key];
+  if (!value) return;
+  try {
+    into = value.as<T>();
+  } catch (const YAML::Exception& e) {
+    Log::Error(fmt::format("{}: {} keeps its default: {}", QIVSettings::kResourcePath, key, e.what()));
+  }
 }
 
 template <class E>
 void ReadEnum(const YAML::Node& node, const char* key, E& into) {
-  if (const YAML::Node value = node[key]) into = static_cast<E>(value.as<int>());
+  int number = static_cast<int>(into);
+  Read(node, key, number);
+  into = static_cast<E>(number);
 }
 
 PathInfo ReadPath(const YAML::Node& node) {

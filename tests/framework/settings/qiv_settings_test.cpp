@@ -58,6 +58,14 @@ TEST(QIVSettingsTest, AnUnreadableRecordIsLoggedAndTheDefaultsApply) {
   EXPECT_EQ(driver.LogLines("ProjectSettings.yaml").size(), 1u);
 }
 
+TEST(QIVSettingsTest, AFieldThatDoesNotReadKeepsItsDefaultAndTheOthersLoad) {
+  OwnResources odd("transition_duration: slow\nfirst_scene_name: SceneLocations\n");
+  testing::FrameworkDriver driver(odd.folder.Path());
+  EXPECT_FLOAT_EQ(QIVSettings::Settings().transition_duration, 0.5f);
+  EXPECT_EQ(QIVSettings::Settings().first_scene_name, "SceneLocations");
+  EXPECT_EQ(driver.LogLines("ProjectSettings.yaml: transition_duration keeps its default").size(), 1u);
+}
+
 TEST(QIVSettingsTest, TheGateLoadsTheRecordBeforeItAnswers) {
   OwnResources off("static_awake_initialization: false\nfirst_scene_name: SceneLocations\n");
   testing::FrameworkDriver driver(off.folder.Path());
