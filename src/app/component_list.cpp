@@ -2,6 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/polygon_collider_2d.h"
+#include "engine/physics/sphere_collider.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -10,7 +16,10 @@
 #include "engine/render/scene_look.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 
@@ -27,6 +36,18 @@ void RegisterComponents() {
   r.Register<BlobShadow>("BlobShadow");
   r.Register<LineRenderer>("LineRenderer");
   r.Register<ParticleEmitter>("ParticleEmitter");
+  // Sound
+  r.Register<AudioSource>("AudioSource");
+  r.Register<AudioListener>("AudioListener");
+  // Touch
+  r.Register<BoxCollider>("BoxCollider");
+  r.Register<SphereCollider>("SphereCollider");
+  r.Register<MeshCollider>("MeshCollider");
+  r.Register<BoxCollider2D>("BoxCollider2D");
+  r.Register<CircleCollider2D>("CircleCollider2D");
+  r.Register<PolygonCollider2D>("PolygonCollider2D");
+  // Screen-space UI: canvases, rectangles, images, texts, buttons, toggles, fields, scrolling, layouts
+  ui::RegisterUiComponents(r);
   // Motion
   r.Register<Animator>("Animator");
   r.Register<Animation>("Animation");

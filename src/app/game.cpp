@@ -64,11 +64,11 @@ void Game::Frame() {
 std::string FindAssets(const std::string& executable_path) {
   namespace fs = std::filesystem;
   std::error_code ignored;
-  const fs::path installed =
-      fs::path(executable_path).parent_path() / ".." / "share" / "lamplight" / "assets";
-  if (fs::is_directory(installed, ignored)) return fs::weakly_canonical(installed, ignored).string();
-  const fs::path source = LAMPLIGHT_SOURCE_ASSETS;
-  if (fs::is_directory(source, ignored)) return source.string();
+  const fs::path bin = fs::path(executable_path).parent_path();
+  // In the build tree, bin/../assets; installed, bin/../share/lamplight/assets.
+  for (const fs::path& candidate : {bin / ".." / "assets", bin / ".." / "share" / "lamplight" / "assets"})
+    if (fs::is_directory(candidate / "scenes", ignored))
+      return fs::weakly_canonical(candidate, ignored).string();
   return {};
 }
 

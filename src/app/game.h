@@ -19,7 +19,8 @@ class Game {
 
   explicit Game(platform::Platform& platform);
 
-  // Sets the build list and loads the boot scene; false with a reason when it cannot be built.
+  // Sets the build list, loads the boot scene and counts the launch; false with a reason when it cannot be
+  // built.
   bool Boot(std::string& error);
   // One frame; Back on the boot scene asks to quit.
   void Frame();

@@ -10,13 +10,22 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_dispatch.h"
+#include "engine/physics/collider_raycasters.h"
+#include "engine/physics/trigger_contacts.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "engine/sound/audio_clips.h"
+#include "engine/sound/sound_system.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_drawing.h"
+#include "engine/ui/ui_raycaster.h"
+#include "engine/video/movie_player.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -35,17 +44,26 @@ void AddProcessReset(void (*reset)()) {
 }
 
 void ResetProcessState() {
+  MoviePlayer::Get().Reset();
   World::Get().Reset();
   SceneFile::Reset();  // its templates lived in the world
   ClipLibrary::Get().Reset();
   ControllerLibrary::Get().Reset();
   AnimationSystem::Get().Reset();
+  SoundSystem::Reset();
+  AudioClips::Get().Reset();
   TaskScheduler::Get().Reset();
   Tweens::Get().Reset();
   SceneLoading::Get().Reset();
   Input::Get().Reset();
+  PointerDispatch::Get().Reset();
+  AddColliderRaycasters(PointerDispatch::Get());
+  ui::RegisterUiRaycaster();
+  TriggerContacts::Get().Reset();
+  Layers::Reset();
   Time::Reset();
   Application::Reset();
+  ui::UiDrawing::Get().Reset();
   Log::Reset();
   MeshLibrary::Reset();
   for (auto reset : LayerResets()) reset();
@@ -56,6 +74,7 @@ Engine::Engine(platform::Platform& platform)
   ResetProcessState();
   Application::SetPlatform(&platform);
   Log::SetSink(&platform.GetLog());
+  SoundSystem::SetOutput(&platform.GetAudio());
   Random::Seed(platform.RandomSeed());
   if (auto* screen = platform.GetScreen()) Application::SetScreenSize(screen->Width(), screen->Height());
 }
@@ -101,6 +120,13 @@ void Engine::HandleDeviceEvents(const std::vector<platform::InputEvent>& events)
   }
 }
 
+// Film and sound follow real time, so they go on while game time stands still. The film goes
+// first: its sound is mixed in the same frame.
+void Engine::AdvanceMedia() {
+  MoviePlayer::Get().Advance(Time::UnscaledDelta());
+  SoundSystem::Update(Time::UnscaledDelta());
+}
+
 // One frame, in order. Each step sees what the steps before it did in this frame.
 void Engine::Frame() {
   platform_.GetClock().WaitForNextFrame();
@@ -127,15 +153,20 @@ void Engine::Frame() {
   float ax, ay, az;
   platform_.GetInput().Acceleration(ax, ay, az);
   Input::Get().SetAcceleration({ax, ay, az});
+  PointerDispatch::Get().Dispatch();
 
   world.RunStarts();
   world.RunUpdates();
   tasks.Run(TaskScheduler::Stage::Update);
   Tweens::Get().Step();
   AnimationSystem::Get().Step();
+  TriggerContacts::Get().Step();
   world.RunLateUpdates();
+  ui::UiDrawing::Get().Layout(
+      {Application::ScreenWidth(), Application::ScreenHeight()});  // the pointer reads it
   SceneLoading::Get().Step();
   world.FlushDestroyed();
+  AdvanceMedia();
   if (!minimised_) drawing_->DrawToScreen(platform_);
   tasks.Run(TaskScheduler::Stage::EndOfFrame);
 }

@@ -35,6 +35,7 @@ class Engine {
 
  private:
   void HandleDeviceEvents(const std::vector<platform::InputEvent>& events);
+  void AdvanceMedia();
 
   platform::Platform& platform_;
   Event<> frame_start_;
@@ -43,8 +44,8 @@ class Engine {
   bool minimised_ = false;
 };
 
-// Clears every process-wide state: the engine's (scenes, tasks, time, input, log listeners) and
-// that of every layer above that added its own reset.
+// Clears every process-wide state: the engine's (scenes, tasks, time, input, sound, films, log
+// listeners) and that of every layer above that added its own reset.
 void ResetProcessState();
 // Layers above the engine hold static state too; each adds its reset once, run after the engine's.
 void AddProcessReset(void (*reset)());

@@ -13,13 +13,20 @@
 #include "app/game.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
+#include "engine/core/trace_events.h"
+#include "engine/render/scene_drawing.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/video/movie_writer.h"
+#include "film_recorder.h"
 #include "platform/simulated/simulated_platform.h"
+#include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
-#include "trace_writer.h"
+#include "trace.h"
+#include "tracing_platform.h"
+#include "world_file.h"
 
 namespace {
 
@@ -61,11 +68,20 @@ std::string ExecutablePath(const char* argv0) {
   return error ? std::string(argv0) : self.string();
 }
 
+// The game's layers tell the trace for as long as it exists.
+class TraceListening {
+ public:
+  explicit TraceListening(engine::TraceEvents& trace) { engine::TraceEvents::SetListener(&trace); }
+  ~TraceListening() { engine::TraceEvents::SetListener(nullptr); }
+  TraceListening(const TraceListening&) = delete;
+  TraceListening& operator=(const TraceListening&) = delete;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Plays Lamplight by a script on a simulated device and prints what happened."};
-  std::string script_path, size = "1280x720", identity = "linux", locale = "en", data;
+  std::string script_path, size = "1280x720", identity = "linux", locale = "en", data, world_path, film_path;
   uint64_t seed = 1;
   int64_t now = 0;
   int fps = 60;
@@ -74,12 +90,15 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "Screen size, WIDTHxHEIGHT")->check([](const std::string& text) {
     return ParseSize(text) ? std::string() : "a size reads WIDTHxHEIGHT, such as 1280x720";
   });
-  app.add_option("--platform", identity, "Device to behave as")
-      ->check(CLI::IsMember({"linux", "android", "ios"}));
-  app.add_option("--locale", locale, "The user's language, an ISO 639-1 code such as ru");
+  CLI::Option* identity_option = app.add_option("--platform", identity, "Device to behave as")
+                                     ->check(CLI::IsMember({"linux", "android", "ios"}));
+  CLI::Option* locale_option =
+      app.add_option("--locale", locale, "The user's language, an ISO 639-1 code such as ru");
   app.add_option("--data", data, "Folder for settings, progress and cache (default: a fresh one)");
   app.add_option("--now", now, "Wall clock at the start, in Unix seconds");
   app.add_option("--fps", fps, "Frames to the simulated second")->check(CLI::Range(1, 1000));
+  app.add_option("--film", film_path, "Film the run, picture and sound, to FILE.mp4");
+  app.add_option("--world", world_path, "YAML world: stored settings, device, web answers, ads, access code");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -96,6 +115,13 @@ int main(int argc, char** argv) {
     }
   }
   std::istream& script = script_path == "-" ? std::cin : file;
+
+  engine::WorldFile world;
+  std::string error;
+  if (!world_path.empty() && !engine::WorldFile::Read(world_path, world, error)) {
+    std::cerr << fmt::format("playtest: {}\n", error);
+    return kUsageError;
+  }
 
   std::optional<TemporaryFolder> temporary;
   if (data.empty()) {
@@ -118,37 +144,58 @@ int main(int argc, char** argv) {
   options.resource_root = assets;
   options.data_folder = data;
   options.seed = seed;
+  options.record_audio = !film_path.empty();
+  options.sample_rate = engine::MovieWriter::kSampleRate;
   platform::SimulatedPlatform device(options);
   const auto [width, height] = *ParseSize(size);
+  world.ApplyTo(device);
+  // The command line says more than the world file.
   platform::SimulatedDevice::Facts& facts = device.GetDevice().GetFacts();
-  facts.platform_name = identity;
-  facts.language = locale;
+  if (identity_option->count() > 0 || !world.platform_name) facts.platform_name = identity;
+  if (locale_option->count() > 0 || !world.language) facts.language = locale;
   facts.safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 
   // The trace outlives the game, whose shutdown may still log.
-  engine::TraceWriter trace(stdout);
-  const auto seconds = [&clock = device.GetClock()] {
-    return static_cast<double>(clock.Frames()) / clock.FramesPerSecond();
-  };
-  engine::Game game(device);
+  engine::Trace trace(stdout, device.GetClock());
+  TraceListening listening(trace);
+  engine::TracingPlatform seen_by_game(device, trace);
+  engine::Game game(seen_by_game);
   engine::Application::SetScreenSize(width, height);
-  engine::ScriptPlayer player(device, game);
+  // Pictures are drawn on the device's offscreen context, which outlives this.
+  engine::SceneDrawing drawing;
+  engine::ScriptPlayer player(device, game, trace, drawing, engine::PointerRaycast(), {width, height});
   engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Warning) trace.Write(seconds(), "warning", line);
-    if (level == engine::LogLevel::Error) trace.Write(seconds(), "error", line);
+    if (level == engine::LogLevel::Warning) trace.Record("warning", line);
+    if (level == engine::LogLevel::Error) trace.Record("error", line);
   });
   engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
-    if (now_active) trace.Write(seconds(), "scene", now_active->Name());
+    if (now_active) trace.Record("scene", now_active->Name());
   });
-  engine::Application::Quitting().Add(nullptr, [&] { trace.Write(seconds(), "quit", ""); });
+  engine::Application::Quitting().Add(nullptr, [&] { trace.Record("quit", ""); });
 
-  std::string error;
   if (!game.Boot(error)) {
     std::cerr << fmt::format("playtest: {}\n", error);
     return kLineFailed;
   }
   // Booting raises no scene change, yet a trace starts with the scene the game shows.
-  trace.Write(seconds(), "scene", engine::World::Get().ActiveScene()->Name());
+  trace.Record("scene", engine::World::Get().ActiveScene()->Name());
+
+  engine::FilmRecorder film;
+  if (!film_path.empty()) {
+    if (!film.Open(film_path, device, drawing, width, height, error)) {
+      std::cerr << fmt::format("playtest: {}\n", error);
+      return kLineFailed;
+    }
+    player.SetAfterFrame([&film] { film.Capture(); });
+  }
+  // A film is finished whichever way the run ends, so that it plays up to the failed line.
+  const auto finish = [&](int status) {
+    if (film.IsOpen() && !film.Close()) {
+      std::cerr << fmt::format("playtest: the film {} could not be finished\n", film_path);
+      return status == 0 ? kLineFailed : status;
+    }
+    return status;
+  };
 
   int number = 0;
   for (std::string line; game.Running() && std::getline(script, line);) {
@@ -156,9 +203,9 @@ int main(int argc, char** argv) {
     engine::ScriptCommand command;
     if (!engine::ParseScriptCommand(line, command, error) || !player.Play(command, error)) {
       std::cerr << fmt::format("playtest: line {}: {}: {}\n", number, line, error);
-      return kLineFailed;
+      return finish(kLineFailed);
     }
   }
   player.Close();
-  return 0;
+  return finish(0);
 }

@@ -1,13 +1,43 @@
 #include "script_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 #include <fmt/format.h>
 
 namespace engine {
 namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Word {
+  std::string text;
+  bool quoted = false;
+};
+
+// Splits at blanks; a double-quoted word keeps its blanks.
+bool SplitWords(std::string_view line, std::vector<Word>& out, std::string& error) {
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+    } else if (line[i] == '"') {
+      const size_t end = line.find('"', i + 1);
+      if (end == std::string_view::npos) {
+        error = "a quoted name is not closed";
+        return false;
+      }
+      out.push_back({std::string(line.substr(i + 1, end - i - 1)), true});
+      i = end + 1;
+    } else {
+      const size_t end = std::min(line.find_first_of(" \t\r\"", i), line.size());
+      out.push_back({std::string(line.substr(i, end - i)), false});
+      i = end;
+    }
+  }
+  return true;
+}
 
 bool ParseNumber(std::string_view text, double& out) {
   const char* end = text.data() + text.size();
@@ -26,59 +56,110 @@ bool ParsePoint(std::string_view text, ScriptCommand::Point& out) {
   return true;
 }
 
+// A point when it reads x,y; a quoted word or anything else is a name.
+ScriptCommand::Target ParseTarget(const Word& word) {
+  ScriptCommand::Target target;
+  if (word.quoted || !ParsePoint(word.text, target.point)) target.name = word.text;
+  return target;
+}
+
+constexpr std::string_view kEventKinds[] = {
+    "scene",        "sound", "missing", "vibrate", "setting", "movie", "ad",    "analytics",
+    "notification", "url",   "warning", "error",   "object",  "quit",  "shown",
+};
+
 struct Syntax {
   std::string_view word;
-  ScriptCommand::Kind kind;
-  int points;  // how many x,y arguments; -1 for seconds, -2 for a file
+  Kind kind;
+  size_t arguments;
   std::string_view usage;
 };
 
 constexpr Syntax kSyntax[] = {
-    {"wait", ScriptCommand::Kind::Wait, -1, "wait SECONDS"},
-    {"tap", ScriptCommand::Kind::Tap, 1, "tap X,Y"},
-    {"drag", ScriptCommand::Kind::Drag, 2, "drag X,Y X,Y"},
-    {"rub", ScriptCommand::Kind::Rub, 1, "rub X,Y"},
-    {"back", ScriptCommand::Kind::Back, 0, "back"},
-    {"pause", ScriptCommand::Kind::Pause, 0, "pause"},
-    {"resume", ScriptCommand::Kind::Resume, 0, "resume"},
-    {"shot", ScriptCommand::Kind::Shot, -2, "shot FILE.png"},
+    {"wait", Kind::Wait, 1, "wait SECONDS"},
+    {"tap", Kind::Tap, 1, "tap X,Y or tap NAME"},
+    {"drag", Kind::Drag, 2, "drag FROM TO, each X,Y or NAME"},
+    {"rub", Kind::Rub, 1, "rub X,Y or rub NAME"},
+    {"back", Kind::Back, 0, "back"},
+    {"pause", Kind::Pause, 0, "pause"},
+    {"resume", Kind::Resume, 0, "resume"},
+    {"tilt", Kind::Tilt, 2, "tilt X Y, in g"},
+    {"type", Kind::Type, 1, "type TEXT (in double quotes when it has blanks)"},
+    {"until", Kind::Until, 3, "until KIND NAME SECONDS (NAME * for any)"},
+    {"objects", Kind::Objects, 0, "objects"},
+    {"shot", Kind::Shot, 1, "shot FILE.png"},
+};
+
+// Lines of the whole design that this build cannot play yet, and why.
+constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
+    {"open", "the game has no menu and map to open a story through yet"},
+    {"toddler", "random play needs things that can be touched, and the game has none yet"},
 };
 
 }  // namespace
 
 bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& error) {
-  std::istringstream words{std::string(line)};
-  std::vector<std::string> parts;
-  for (std::string word; words >> word;) parts.push_back(word);
   out = {};
-  if (parts.empty() || parts[0][0] == '#') return true;
+  std::vector<Word> words;
+  if (!SplitWords(line, words, error)) return false;
+  if (words.empty() || (!words[0].quoted && words[0].text.starts_with('#'))) return true;
 
+  const std::string& verb = words[0].text;
+  for (const auto& [word, reason] : kNotYet) {
+    if (word == verb) {
+      error = fmt::format("'{}' is not possible yet: {}", verb, reason);
+      return false;
+    }
+  }
   const Syntax* syntax = nullptr;
   for (const Syntax& s : kSyntax)
-    if (s.word == parts[0]) syntax = &s;
+    if (s.word == verb && !words[0].quoted) syntax = &s;
   if (!syntax) {
-    error = fmt::format("unknown command '{}'", parts[0]);
+    error = fmt::format("unknown command '{}'", verb);
     return false;
   }
-  const size_t arguments = syntax->points >= 0 ? static_cast<size_t>(syntax->points) : 1;
   const auto fail = [&] {
-    error = fmt::format("'{}' reads: {}", parts[0], syntax->usage);
+    error = fmt::format("'{}' reads: {}", verb, syntax->usage);
     return false;
   };
-  if (parts.size() != arguments + 1) return fail();
+  if (words.size() != syntax->arguments + 1) return fail();
 
   out.kind = syntax->kind;
-  if (syntax->points == -1) {
-    if (!ParseNumber(parts[1], out.seconds) || out.seconds < 0) return fail();
-  } else if (syntax->points == -2) {
-    if (!parts[1].ends_with(".png")) return fail();
-    out.file = parts[1];
-  } else {
-    for (size_t i = 1; i < parts.size(); ++i) {
-      ScriptCommand::Point p;
-      if (!ParsePoint(parts[i], p)) return fail();
-      out.points.push_back(p);
+  switch (syntax->kind) {
+    case Kind::Wait:
+      if (!ParseNumber(words[1].text, out.seconds) || out.seconds < 0) return fail();
+      break;
+    case Kind::Tap:
+    case Kind::Drag:
+    case Kind::Rub:
+      for (size_t i = 1; i < words.size(); ++i) out.targets.push_back(ParseTarget(words[i]));
+      break;
+    case Kind::Tilt: {
+      double x = 0, y = 0;
+      if (!ParseNumber(words[1].text, x) || !ParseNumber(words[2].text, y) || x * x + y * y > 1)
+        return fail();
+      out.tilt = {static_cast<float>(x), static_cast<float>(y)};
+      break;
     }
+    case Kind::Type:
+      out.text = words[1].text;
+      break;
+    case Kind::Until:
+      out.event_kind = words[1].text;
+      out.event_name = words[2].text;
+      if (std::find(std::begin(kEventKinds), std::end(kEventKinds), out.event_kind) ==
+          std::end(kEventKinds)) {
+        error = fmt::format("'until' knows no event kind '{}'", out.event_kind);
+        return false;
+      }
+      if (!ParseNumber(words[3].text, out.seconds) || out.seconds < 0) return fail();
+      break;
+    case Kind::Shot:
+      if (!words[1].text.ends_with(".png")) return fail();
+      out.text = words[1].text;
+      break;
+    default:
+      break;
   }
   return true;
 }

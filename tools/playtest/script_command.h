@@ -7,20 +7,32 @@ namespace engine {
 
 // One line of a playtest script, read. Points are pixels from the bottom left.
 struct ScriptCommand {
-  enum class Kind { Nothing, Wait, Tap, Drag, Rub, Back, Pause, Resume, Shot };
+  enum class Kind { Nothing, Wait, Tap, Drag, Rub, Back, Pause, Resume, Tilt, Type, Until, Objects, Shot };
   struct Point {
     float x = 0, y = 0;
     bool operator==(const Point&) const = default;
   };
-  Kind kind = Kind::Nothing;  // a blank line or a # comment
-  double seconds = 0;         // wait
-  std::vector<Point> points;  // tap and rub: one; drag: from and to
-  std::string file;           // shot
+  // What a finger aims at: a point, or an object by name or path ("Room/Fridge").
+  struct Target {
+    std::string name;  // empty for a point
+    Point point;
+    bool operator==(const Target&) const = default;
+  };
+  static constexpr std::string_view kAnyName = "*";
+
+  Kind kind = Kind::Nothing;    // a blank line or a # comment
+  double seconds = 0;           // wait; until: the time allowed
+  std::vector<Target> targets;  // tap and rub: one; drag: from and to
+  Point tilt;                   // in units of g along the screen's x and y
+  std::string text;             // type: the text; shot: the file
+  std::string event_kind;       // until
+  std::string event_name;       // until: kAnyName matches every name
 
   bool operator==(const ScriptCommand&) const = default;
 };
 
-// Reads "wait 2.5", "tap 640,360", "drag 10,10 300,200", "rub 5,5", "back", "pause", "resume",
+// Reads "wait 2.5", "tap 640,360", "tap Fridge", "drag Carrot1 \"Big Hare\"", "rub Room/Photo",
+// "back", "pause", "resume", "tilt 0.5 0", "type Anna", "until scene Kitchen 5", "objects" and
 // "shot name.png"; false with a plain reason when the line does not read so.
 bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& error);
 

@@ -3,8 +3,14 @@
 #include <cmath>
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "app/game.h"
+#include "engine/render/png_file.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/scene/object.h"
 #include "platform/simulated/simulated_platform.h"
+#include "trace.h"
 
 namespace engine {
 namespace {
@@ -19,17 +25,33 @@ using Type = platform::InputEvent::Type;
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(platform::SimulatedPlatform& device, Game& game) : device_(device), game_(game) {}
+ScriptPlayer::ScriptPlayer(platform::SimulatedPlatform& device, Game& game, Trace& trace,
+                           SceneDrawing& drawing, TargetFinder::Raycast raycast, Screen screen)
+    : device_(device),
+      game_(game),
+      trace_(trace),
+      drawing_(drawing),
+      targets_(std::move(raycast), screen.width, screen.height),
+      screen_(screen) {}
 
 int ScriptPlayer::FramesFor(double seconds) const {
   return static_cast<int>(std::lround(seconds * device_.GetClock().FramesPerSecond()));
 }
 
 void ScriptPlayer::Step(int frames) {
-  for (int i = 0; i < frames && game_.Running(); ++i) game_.Frame();
+  for (int i = 0; i < frames && game_.Running(); ++i) {
+    game_.Frame();
+    AfterFrame();
+  }
 }
 
-void ScriptPlayer::Push(Type type, ScriptCommand::Point at) {
+void ScriptPlayer::AfterFrame() {
+  const std::vector<std::string>& urls = device_.GetDevice().OpenedUrls();
+  for (; urls_told_ < urls.size(); ++urls_told_) trace_.Record("url", urls[urls_told_]);
+  if (after_frame_) after_frame_();
+}
+
+void ScriptPlayer::Push(Type type, Point at) {
   platform::InputEvent e;
   e.type = type;
   e.x = at.x, e.y = at.y;
@@ -43,8 +65,56 @@ void ScriptPlayer::PushKey(Type type, platform::Key key) {
   device_.GetInput().Push(std::move(e));
 }
 
+bool ScriptPlayer::Resolve(const ScriptCommand::Target& target, Point& out, std::string& error) const {
+  if (target.name.empty()) {
+    out = target.point;
+    return true;
+  }
+  glm::vec2 at;
+  if (!targets_.PointFor(target.name, at, error)) return false;
+  out = {at.x, at.y};
+  return true;
+}
+
+bool ScriptPlayer::Until(const ScriptCommand& command, std::string& error) {
+  const int allowed = FramesFor(command.seconds);
+  for (int frame = 0;; ++frame) {
+    if (trace_.Seen(command.event_kind, command.event_name)) return true;
+    if (!game_.Running()) {
+      error = "the game quit before it came";
+      return false;
+    }
+    if (frame == allowed) break;
+    Step(1);
+  }
+  error = fmt::format("it did not come within {} s", command.seconds);
+  return false;
+}
+
+bool ScriptPlayer::Shot(const std::string& file, std::string& error) {
+  platform::GraphicsContext* offscreen = device_.GetOffscreen(screen_.width, screen_.height);
+  const Image picture = offscreen ? drawing_.Screenshot(*offscreen, screen_.width, screen_.height) : Image();
+  if (picture.Empty()) {
+    error = "no GL driver can be had to draw the picture";
+    return false;
+  }
+  if (!WritePng(picture, file)) {
+    error = fmt::format("the picture cannot be written to {}", file);
+    return false;
+  }
+  return true;
+}
+
+void ScriptPlayer::Objects() {
+  for (const TargetFinder::Hittable& h : targets_.Hittables()) {
+    trace_.Record("object", h.object->Path(), {{"rect", {h.x, h.y, h.width, h.height}}});
+  }
+}
+
 bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
   using Kind = ScriptCommand::Kind;
+  if (command.kind == Kind::Nothing) return true;
+  trace_.BeginLine();
   switch (command.kind) {
     case Kind::Nothing:
       return true;
@@ -52,7 +122,8 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       Step(FramesFor(command.seconds));
       return true;
     case Kind::Tap: {
-      const ScriptCommand::Point at = command.points[0];
+      Point at;
+      if (!Resolve(command.targets[0], at, error)) return false;
       Push(Type::PointerDown, at);
       Step(FramesFor(kTapSeconds));
       Push(Type::PointerUp, at);
@@ -60,7 +131,8 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       return true;
     }
     case Kind::Drag: {
-      const ScriptCommand::Point from = command.points[0], to = command.points[1];
+      Point from, to;
+      if (!Resolve(command.targets[0], from, error) || !Resolve(command.targets[1], to, error)) return false;
       const int frames = std::max(1, FramesFor(kDragSeconds));
       Push(Type::PointerDown, from);
       Step(1);
@@ -74,13 +146,14 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       return true;
     }
     case Kind::Rub: {
-      const ScriptCommand::Point centre = command.points[0];
+      Point centre;
+      if (!Resolve(command.targets[0], centre, error)) return false;
       const int frames = FramesFor(kRubSeconds);
       const double turn_frames = kRubTurnSeconds * device_.GetClock().FramesPerSecond();
       const auto on_circle = [&](int i) {
         const double angle = 2 * std::numbers::pi * i / turn_frames;
-        return ScriptCommand::Point{centre.x + kRubRadius * static_cast<float>(std::cos(angle)),
-                                    centre.y + kRubRadius * static_cast<float>(std::sin(angle))};
+        return Point{centre.x + kRubRadius * static_cast<float>(std::cos(angle)),
+                     centre.y + kRubRadius * static_cast<float>(std::sin(angle))};
       };
       Push(Type::PointerDown, on_circle(0));
       Step(1);
@@ -106,9 +179,28 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       Push(Type::Restored, {});
       Step(1);
       return true;
+    case Kind::Tilt: {
+      // The rest of gravity points out of the back of the screen.
+      const float x = command.tilt.x, y = command.tilt.y;
+      device_.GetInput().SetAcceleration(x, y, -std::sqrt(std::max(0.0f, 1 - x * x - y * y)));
+      Step(1);
+      return true;
+    }
+    case Kind::Type: {
+      platform::InputEvent e;
+      e.type = Type::Text;
+      e.text = command.text;
+      device_.GetInput().Push(std::move(e));
+      Step(1);
+      return true;
+    }
+    case Kind::Until:
+      return Until(command, error);
+    case Kind::Objects:
+      Objects();
+      return true;
     case Kind::Shot:
-      error = "screenshots are not possible yet: the game draws no picture to capture";
-      return false;
+      return Shot(command.text, error);
   }
   return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/input.h"
 #include "script_command.h"
+#include "target_finder.h"
 
 namespace platform {
 class SimulatedPlatform;
@@ -11,26 +13,46 @@ class SimulatedPlatform;
 namespace engine {
 
 class Game;
+class SceneDrawing;
+class Trace;
 
 // Plays script commands on the simulated device: each becomes the input events that a finger,
 // the back button or the system would make, with the game's frames run in between.
 class ScriptPlayer {
  public:
-  ScriptPlayer(platform::SimulatedPlatform& device, Game& game);
+  struct Screen {
+    int width = 1280, height = 720;
+  };
+  ScriptPlayer(platform::SimulatedPlatform& device, Game& game, Trace& trace, SceneDrawing& drawing,
+               TargetFinder::Raycast raycast, Screen screen);
 
+  // Runs after every frame of the game, such as filming it.
+  void SetAfterFrame(std::function<void()> after_frame) { after_frame_ = std::move(after_frame); }
   // False with a reason when the command cannot be played.
   bool Play(const ScriptCommand& command, std::string& error);
   // Closes the game as the system does, and runs it until it has quit.
   void Close();
 
  private:
+  using Point = ScriptCommand::Point;
   void Step(int frames);  // stops early once the game has quit
+  void AfterFrame();
   int FramesFor(double seconds) const;
-  void Push(platform::InputEvent::Type type, ScriptCommand::Point at);
+  bool Resolve(const ScriptCommand::Target& target, Point& out, std::string& error) const;
+  bool Until(const ScriptCommand& command, std::string& error);
+  bool Shot(const std::string& file, std::string& error);
+  void Objects();
+  void Push(platform::InputEvent::Type type, Point at);
   void PushKey(platform::InputEvent::Type type, platform::Key key);
 
   platform::SimulatedPlatform& device_;
   Game& game_;
+  Trace& trace_;
+  SceneDrawing& drawing_;
+  TargetFinder targets_;
+  Screen screen_;
+  std::function<void()> after_frame_;
+  size_t urls_told_ = 0;
 };
 
 }  // namespace engine

@@ -72,7 +72,13 @@ void Input::BeginFrame(const std::vector<platform::InputEvent>& events) {
   }
 }
 
+const std::vector<Input::Pointer>& Input::Pointers() const {
+  static const std::vector<Pointer> kNone;
+  return pointers_held_ ? kNone : pointers_;
+}
+
 const Input::Pointer* Input::Primary() const {
+  if (pointers_held_) return nullptr;
   for (const Pointer& p : pointers_)
     if (p.id == primary_) return &p;
   return nullptr;

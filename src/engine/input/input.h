@@ -25,9 +25,14 @@ class Input {
   // The frame loop's side: folds this frame's events in. Returns them for dispatch.
   void BeginFrame(const std::vector<platform::InputEvent>& events);
 
-  const std::vector<Pointer>& Pointers() const { return pointers_; }
+  // None while pointers are held.
+  const std::vector<Pointer>& Pointers() const;
   // The primary pointer: the first finger or the mouse, also after it was released this frame.
   const Pointer* Primary() const;
+  // While held (a film plays), the scene is shown no pointers. They are still followed, so a
+  // finger that went down meanwhile reads as down but never as pressed once the hold ends.
+  void SetPointersHeld(bool held) { pointers_held_ = held; }
+  bool PointersHeld() const { return pointers_held_; }
   bool KeyDown(platform::Key key) const;  // went down this frame
   bool KeyHeld(platform::Key key) const;
   const std::string& TypedText() const { return typed_; }
@@ -41,6 +46,7 @@ class Input {
   std::string typed_;
   glm::vec3 acceleration_{0, 0, -1};
   int primary_ = -1;
+  bool pointers_held_ = false;
 };
 
 }  // namespace engine

@@ -14,8 +14,8 @@ class Component;
 // What a pointer handler is told: the finger, where it is, and what it hit.
 struct PointerEventData {
   int pointer = 0;
-  glm::vec2 position{0};        // pixels from the bottom left
-  glm::vec2 delta{0};           // since the last frame
+  glm::vec2 position{0};  // pixels from the bottom left
+  glm::vec2 delta{0};     // since the last frame
   glm::vec2 press_position{0};
   Ref<Object> press_object;     // the object that got the down
   Ref<Object> drag_object;      // the object that got the begin-drag
@@ -24,7 +24,7 @@ struct PointerEventData {
   glm::vec3 world_position{0};  // the hit point in the world
   bool dragging = false;
   int click_count = 0;
-  float click_time = 0;          // real seconds of the last click
+  float click_time = 0;  // real seconds of the last click
 };
 
 // Handler interfaces. A component implements those it wants; the pointer dispatch sends each
@@ -74,9 +74,9 @@ class EndDragHandler {
 // Something under a screen point that can take pointer events, as a raycaster reports it.
 struct PointerTarget {
   Object* object = nullptr;
-  int priority = 0;      // raycasters' order: UI above 2D above 3D
-  float order = 0;       // within a raycaster: smaller is nearer (distance, or minus drawing order)
-  RayHit hit;            // for 3D colliders
+  int priority = 0;  // raycasters' order: UI above 2D above 3D
+  float order = 0;   // within a raycaster: smaller is nearer (distance, or minus drawing order)
+  RayHit hit;        // for 3D colliders
 };
 
 // Finds what lies under a screen point; registered by the UI and by the physics layer.

@@ -56,4 +56,21 @@ std::optional<Image> ReadPng(const std::string& path) {
   return image;
 }
 
+std::optional<Image> DecodePng(std::string_view bytes, std::string_view name) {
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+    Log::Error(fmt::format("cannot read picture {}: {}", name, png.message));
+    return std::nullopt;
+  }
+  png.format = PNG_FORMAT_RGBA;
+  Image image(int(png.width), int(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.MutableData(), int(png.width) * 4, nullptr)) {
+    Log::Error(fmt::format("cannot read picture {}: {}", name, png.message));
+    png_image_free(&png);
+    return std::nullopt;
+  }
+  return image;
+}
+
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render/scene_drawing.h"
 
+#include "engine/ui/ui_drawing.h"
+#include "engine/video/movie_player.h"
+
 #include <map>
 
 #include "engine/core/log.h"
@@ -81,6 +84,8 @@ SceneFrame SceneDrawing::Gather() {
     const auto& component = dynamic_cast<const Component&>(*drawable);
     if (seen.Contains(component.GetObject().Layer())) drawable->Collect(scene);
   }
+  ui::UiDrawing::Get().Collect(scene.frame.overlay);
+  MoviePlayer::Get().ShowIn(scene.frame.overlay);  // a film covers everything
   return scene;
 }
 

@@ -187,10 +187,40 @@ void Mixer::MixAll(size_t frames, double step_scale) {
       const float gain = v.settings.muted ? 0.0f : v.settings.volume * listener_volume_;
       if (!v.Mix(mix_buffer_.data(), block, v.settings.pitch * step_scale, gain)) Release(i);
     }
+    MixStreams(mix_buffer_.data(), block);
     const std::span<float> mixed(mix_buffer_.data(), block * AudioClip::kChannels);
     SoftLimiter::Apply(mixed);
     output_->Submit(mixed.data(), block);
     frames -= block;
+  }
+}
+
+int Mixer::AddStream(StreamReader reader, float volume) {
+  const int id = next_stream_++;
+  streams_.push_back({id, std::move(reader), Clamped(volume, 1)});
+  return id;
+}
+
+void Mixer::RemoveStream(int id) {
+  std::erase_if(streams_, [id](const Stream& s) { return s.id == id; });
+}
+
+void Mixer::MixStreams(float* interleaved_stereo, size_t frames) {
+  if (streams_.empty()) return;
+  const double exact = static_cast<double>(frames) * AudioClip::kSampleRate / rate_ + stream_carry_;
+  const auto wanted = static_cast<size_t>(std::floor(exact + kFrameSlack));
+  stream_carry_ = exact - static_cast<double>(wanted);
+  if (wanted == 0) return;
+  stream_buffer_.resize(wanted * AudioClip::kChannels);
+  for (Stream& stream : streams_) {
+    const size_t got = std::min(stream.read(stream_buffer_.data(), wanted), wanted);
+    const float gain = stream.volume * listener_volume_;
+    for (size_t i = 0; i < frames; ++i) {
+      const size_t from = wanted == frames ? i : i * wanted / frames;
+      if (from >= got) break;
+      interleaved_stereo[i * 2] += stream_buffer_[from * 2] * gain;
+      interleaved_stereo[i * 2 + 1] += stream_buffer_[from * 2 + 1] * gain;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,12 +18,15 @@ struct VoiceHandle {
   friend bool operator==(const VoiceHandle&, const VoiceHandle&) = default;
 };
 
-// Plays clips as voices, mixes them under a listener and feeds the sound device. Time moves only
-// through Update, so voices advance and end alike on a stepped clock and on a real device.
+// Plays clips as voices, and streams, mixes them under a listener and feeds the sound device. Time
+// moves only through Update, so voices advance and end alike on a stepped clock and on a real device.
 class Mixer {
  public:
   static constexpr size_t kMaxVoices = 64;
   using VoiceSettings = Voice::Settings;
+  // A sound made while it plays, such as a film's track: writes up to `frames` stereo frames at
+  // AudioClip::kSampleRate and answers how many; the rest of that block stays silent.
+  using StreamReader = std::function<size_t(float* interleaved_stereo, size_t frames)>;
 
   // Without an output, or while it is not Available, voices advance but nothing is mixed.
   explicit Mixer(platform::AudioOutput* output = nullptr) : output_(output) {}
@@ -66,6 +70,12 @@ class Mixer {
 
   size_t VoiceCount() const { return slots_.size() - free_slots_.size(); }
 
+  // A stream is read only while mixing for a device (a reader drops what nobody took), at the
+  // listener's volume but deaf to its pause. At another device rate it is resampled by nearest frame.
+  int AddStream(StreamReader reader, float volume = 1);
+  void RemoveStream(int id);
+  size_t StreamCount() const { return streams_.size(); }
+
  private:
   struct Slot {
     uint32_t generation = 1;
@@ -78,6 +88,13 @@ class Mixer {
   void Release(uint32_t slot);
   void AdvanceAll(size_t frames, double step_scale);
   void MixAll(size_t frames, double step_scale);
+  void MixStreams(float* interleaved_stereo, size_t frames);
+
+  struct Stream {
+    int id;
+    StreamReader read;
+    float volume;
+  };
 
   platform::AudioOutput* output_;
   std::vector<Slot> slots_;
@@ -87,6 +104,10 @@ class Mixer {
   bool listener_paused_ = false;
   int rate_ = AudioClip::kSampleRate;
   double carry_frames_ = 0;
+  std::vector<Stream> streams_;
+  std::vector<float> stream_buffer_;
+  double stream_carry_ = 0;  // source frames owed to the streams at a device rate other than theirs
+  int next_stream_ = 1;
 };
 
 }  // namespace engine

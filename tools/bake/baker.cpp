@@ -1,0 +1,78 @@
+#include "bake/baker.h"
+
+#include <algorithm>
+
+#include "bake/occlusion.h"
+#include "bake/paint_cut.h"
+#include "bake/parallel_for.h"
+#include "bake/simplify.h"
+#include "bake/surface_nets.h"
+
+namespace bake {
+namespace {
+
+// Glowing surfaces light themselves and take no occlusion.
+constexpr float kNoOcclusionAboveEmission = 0.9f;
+// Occlusion samples start this far off the surface, in cells, so a vertex does not shade itself.
+constexpr float kLiftCells = 0.5f;
+
+}  // namespace
+
+engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) {
+  std::vector<SurfaceMesh> meshes(model.parts.size());
+  std::vector<std::size_t> raw(model.parts.size());
+  ParallelFor(int(model.parts.size()), threads, [&](int i) {
+    const Part& part = model.parts[std::size_t(i)];
+    SurfaceMesh mesh = SurfaceNets(part.field, part.cell, part.colour);
+    for (const Paint& paint : part.paints) ApplyPaint(paint, mesh);
+    raw[std::size_t(i)] = mesh.TriangleCount();
+    Simplify(mesh, model.tolerance);
+    meshes[std::size_t(i)] = std::move(mesh);
+  });
+
+  engine::MeshData out;
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    const Part& part = model.parts[i];
+    const SurfaceMesh& mesh = meshes[i];
+    const auto base = std::uint32_t(out.vertices.size());
+    const glm::vec4 material = MaterialValues(part.material);
+    for (std::size_t v = 0; v < mesh.VertexCount(); ++v) {
+      engine::MeshVertex vertex;
+      vertex.position = mesh.positions[v];
+      vertex.normal = mesh.normals[v];
+      vertex.colour = mesh.colours[v];
+      vertex.material = material;
+      out.vertices.push_back(vertex);
+    }
+    out.parts.push_back(
+        {std::uint32_t(out.indices.size()), std::uint32_t(mesh.indices.size()), part.shading});
+    for (const std::uint32_t index : mesh.indices) out.indices.push_back(base + index);
+    if (report) report->raw_triangles += raw[i];
+  }
+
+  // Occlusion for every vertex, in chunks across the threads.
+  if (model.occlusion_radius > 0) {
+    std::vector<float> lift(out.vertices.size());
+    std::vector<bool> skip(out.vertices.size());
+    for (std::size_t p = 0, v = 0; p < model.parts.size(); ++p)
+      for (std::size_t k = 0; k < meshes[p].VertexCount(); ++k, ++v) {
+        lift[v] = model.parts[p].cell * kLiftCells;
+        skip[v] = MaterialValues(model.parts[p].material).z > kNoOcclusionAboveEmission;
+      }
+    constexpr int kChunk = 512;
+    const int chunks = int((out.vertices.size() + kChunk - 1) / kChunk);
+    ParallelFor(chunks, threads, [&](int c) {
+      const std::size_t end = std::min(out.vertices.size(), std::size_t(c + 1) * kChunk);
+      for (std::size_t v = std::size_t(c) * kChunk; v < end; ++v) {
+        if (skip[v]) continue;
+        engine::MeshVertex& vertex = out.vertices[v];
+        vertex.baked.x = Occlusion(model, vertex.position + vertex.normal * lift[v], vertex.normal,
+                                   model.occlusion_radius);
+      }
+    });
+  }
+  if (report) report->triangles = out.TriangleCount();
+  return out;
+}
+
+}  // namespace bake

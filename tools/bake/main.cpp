@@ -1,0 +1,64 @@
+// bake: turns model sources into run-time meshes, or draws one model for a person to look at.
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "bake/baker.h"
+#include "bake/batch.h"
+#include "bake/model_reader.h"
+#include "bake/preview.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"Bakes model sources (.yaml) into run-time meshes (.lmesh)."};
+  std::string source, out, preview_model;
+  int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
+  app.add_option("source", source, "folder of model sources, or the PNG to write with --preview");
+  app.add_option("out", out, "folder for the baked meshes");
+  app.add_option("--preview", preview_model, "draw this model from four sides into the PNG named next");
+  app.add_option("-j,--jobs", jobs, "threads to bake on")->check(CLI::Range(1, 256));
+  CLI11_PARSE(app, argc, argv);
+
+  if (!preview_model.empty()) {
+    const std::string png = source;
+    if (png.empty()) {
+      fmt::print(stderr, "bake --preview MODEL.yaml OUT.png\n");
+      return 2;
+    }
+    try {
+      const auto start = std::chrono::steady_clock::now();
+      bake::BakeReport report;
+      const engine::MeshData mesh = bake::BakeModel(bake::ReadModelFile(preview_model), jobs, &report);
+      const auto baked = std::chrono::steady_clock::now();
+      std::string error;
+      if (!bake::WritePreview(mesh, png, error)) {
+        fmt::print(stderr, "{}\n", error);
+        return 1;
+      }
+      const auto drawn = std::chrono::steady_clock::now();
+      fmt::print("{}: {} triangles, baked in {:.0f} ms, drawn in {:.0f} ms\n", png, report.triangles,
+                 std::chrono::duration<double, std::milli>(baked - start).count(),
+                 std::chrono::duration<double, std::milli>(drawn - baked).count());
+      return 0;
+    } catch (const std::exception& e) {
+      fmt::print(stderr, "{}\n", e.what());
+      return 1;
+    }
+  }
+
+  if (source.empty() || out.empty()) {
+    fmt::print(stderr, "bake SOURCE_DIR OUT_DIR, or bake --preview MODEL.yaml OUT.png\n");
+    return 2;
+  }
+  const bake::BatchReport report = bake::BakeFolder(source, out, jobs);
+  for (const std::string& line : report.lines) fmt::print("baked {}\n", line);
+  for (const std::string& error : report.errors) fmt::print(stderr, "{}\n", error);
+  if (report.baked == 0 && report.errors.empty())
+    fmt::print("bake: all {} models up to date, nothing to do\n", report.unchanged);
+  else
+    fmt::print("bake: {} baked, {} up to date, {} failed\n", report.baked, report.unchanged,
+               report.errors.size());
+  return report.errors.empty() ? 0 : 1;
+}

@@ -1,0 +1,71 @@
+#include "bake/preview.h"
+
+#include <array>
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/render/png_file.h"
+#include "engine/render/renderer.h"
+#include "platform/egl/offscreen_context.h"
+
+namespace bake {
+namespace {
+
+constexpr int kViewWidth = 420;
+constexpr int kViewHeight = 480;
+// Yaw of each view in degrees about the model: front, three-quarters, side, back.
+constexpr std::array<float, 4> kYaws{0, 35, 90, 180};
+constexpr float kPitchDegrees = 11;  // the game's camera looks this far down
+constexpr float kFovDegrees = 29;
+constexpr glm::vec3 kNight{0.09f, 0.1f, 0.33f};
+
+}  // namespace
+
+bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error) {
+  const int width = kViewWidth * int(kYaws.size());
+  auto context = platform::OffscreenContext::Create(width, kViewHeight);
+  if (!context) {
+    error = "no GLES 3.0 driver for the preview";
+    return false;
+  }
+  context->MakeCurrent();
+  auto renderer = engine::Renderer::Create(*context);
+  if (!renderer) {
+    error = "the renderer could not start";
+    return false;
+  }
+  const glm::vec4 bounds = mesh.Bounds();
+  const glm::vec3 centre(bounds);
+  // Far enough that the bounding sphere fills most of the view's height.
+  const float distance = bounds.w / std::sin(glm::radians(kFovDegrees * 0.5f)) * 1.08f;
+
+  engine::Frame frame;
+  frame.look.pool_centre = centre;
+  frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
+  frame.meshes.push_back({renderer->Upload(mesh), glm::mat4(1), {}, 0, {}});
+  for (std::size_t i = 0; i < kYaws.size(); ++i) {
+    engine::View camera;
+    const float yaw = glm::radians(kYaws[i]);
+    const float pitch = glm::radians(kPitchDegrees);
+    // The front of a model faces -z, toward the game's camera.
+    const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
+    camera.position = centre + from * distance;
+    camera.LookAt(centre);
+    camera.vertical_fov_degrees = kFovDegrees;
+    camera.far_plane = distance * 4;
+    camera.near_plane = distance * 0.05f;
+    camera.viewport = {float(i) / float(kYaws.size()), 0, 1.0f / float(kYaws.size()), 1};
+    camera.clear_colour = glm::vec4(kNight, 1);
+    camera.depth = int(i);
+    frame.views.push_back(camera);
+  }
+  const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
+  if (picture.Empty() || !engine::WritePng(picture, png_path)) {
+    error = "the preview could not be drawn or written to " + png_path;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace bake

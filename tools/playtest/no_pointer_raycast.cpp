@@ -1,0 +1,7 @@
+#include "pointer_raycast.h"
+
+namespace engine {
+
+TargetFinder::Raycast PointerRaycast() { return {}; }
+
+}  // namespace engine
