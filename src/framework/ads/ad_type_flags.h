@@ -26,13 +26,13 @@ constexpr bool HasFlag(AdTypeFlags set, AdTypeFlags flag) { return (set & flag) 
 
 template <>
 struct EnumNames<AdTypeFlags> {
-  static constexpr std::pair<AdTypeFlags, std::string_view> kMembers[] = {
-      {AdTypeFlags::None, "None"},
-      {AdTypeFlags::Small, "Small"},
-      {AdTypeFlags::Interstitial, "Interstitial"},
-      {AdTypeFlags::Rewarded, "Rewarded"},
-      {AdTypeFlags::Native, "Native"},
-      {AdTypeFlags::Everything, "Everything"}};
+  static constexpr std::pair<const char*, AdTypeFlags> kNames[] = {
+      {"None", AdTypeFlags::None},
+      {"Small", AdTypeFlags::Small},
+      {"Interstitial", AdTypeFlags::Interstitial},
+      {"Rewarded", AdTypeFlags::Rewarded},
+      {"Native", AdTypeFlags::Native},
+      {"Everything", AdTypeFlags::Everything}};
 };
 
 }  // namespace engine

@@ -21,16 +21,16 @@ enum class AnalyticsEvents : int {
 
 template <>
 struct EnumNames<AnalyticsEvents> {
-  static constexpr std::pair<AnalyticsEvents, std::string_view> kMembers[] = {
-      {AnalyticsEvents::StartApplication, "StartApplication"},
-      {AnalyticsEvents::CloseApplication, "CloseApplication"},
-      {AnalyticsEvents::LogScreen, "LogScreen"},
-      {AnalyticsEvents::Promo, "Promo"},
-      {AnalyticsEvents::VersionApplication, "VersionApplication"},
-      {AnalyticsEvents::Custom, "Custom"},
-      {AnalyticsEvents::LevelComplete, "LevelComplete"},
-      {AnalyticsEvents::DownloadFromServer, "DownloadFromServer"},
-      {AnalyticsEvents::Notification, "Notification"},
+  static constexpr std::pair<const char*, AnalyticsEvents> kNames[] = {
+      {"StartApplication", AnalyticsEvents::StartApplication},
+      {"CloseApplication", AnalyticsEvents::CloseApplication},
+      {"LogScreen", AnalyticsEvents::LogScreen},
+      {"Promo", AnalyticsEvents::Promo},
+      {"VersionApplication", AnalyticsEvents::VersionApplication},
+      {"Custom", AnalyticsEvents::Custom},
+      {"LevelComplete", AnalyticsEvents::LevelComplete},
+      {"DownloadFromServer", AnalyticsEvents::DownloadFromServer},
+      {"Notification", AnalyticsEvents::Notification},
   };
 };
 

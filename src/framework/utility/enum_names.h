@@ -9,10 +9,11 @@
 namespace engine {
 
 // The member names of an enumeration, which double as scene names, event names and stored
-// keys. An enumeration that needs them specialises this beside its declaration:
+// keys; the same table through which scene data reads the enumeration's fields. An enumeration
+// that needs them specialises it beside its declaration:
 //
 //   template <> struct EnumNames<AdTypeFlags> {
-//     static constexpr std::pair<AdTypeFlags, std::string_view> kMembers[] = {{AdTypeFlags::None, "None"}};
+//     static constexpr std::pair<const char*, AdTypeFlags> kNames[] = {{"None", AdTypeFlags::None}};
 //   };
 template <class E>
 struct EnumNames;
@@ -20,7 +21,7 @@ struct EnumNames;
 // The member's name; empty for a value that is no member.
 template <class E>
 std::string_view EnumName(E value) {
-  for (const auto& [member, name] : EnumNames<E>::kMembers)
+  for (const auto& [name, member] : EnumNames<E>::kNames)
     if (member == value) return name;
   return {};
 }
@@ -35,7 +36,7 @@ E ToEnum(std::string_view value, E default_value) {
   long long number = 0;
   const char* end = value.data() + value.size();
   if (auto [ptr, ec] = std::from_chars(value.data(), end, number); ec == std::errc() && ptr == end) {
-    for (const auto& [member, name] : EnumNames<E>::kMembers)
+    for (const auto& [name, member] : EnumNames<E>::kNames)
       if (static_cast<long long>(member) == number) return member;
     return default_value;
   }
@@ -45,7 +46,7 @@ E ToEnum(std::string_view value, E default_value) {
                     std::tolower(static_cast<unsigned char>(y));
            });
   };
-  for (const auto& [member, name] : EnumNames<E>::kMembers)
+  for (const auto& [name, member] : EnumNames<E>::kNames)
     if (same(name, value)) return member;
   return default_value;
 }
