@@ -13,7 +13,9 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/point_light_component.h"
 #include "engine/render/scene_look.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/sound/audio_listener.h"
@@ -32,7 +34,9 @@ void RegisterComponents() {
   // Drawing
   r.Register<Camera>("Camera");
   r.Register<MeshRenderer>("MeshRenderer");
+  r.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
   r.Register<SceneLook>("SceneLook");
+  r.Register<PointLightSource>("PointLight");
   r.Register<SpriteRenderer>("SpriteRenderer");
   r.Register<BlobShadow>("BlobShadow");
   r.Register<LineRenderer>("LineRenderer");

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/animatable_list.h"
 #include "app/component_list.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@ namespace engine {
 
 Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
   RegisterComponents();
+  RegisterAnimatableProperties();
   NextFrameCall::Attach(engine_);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/pointer_dispatch.h"
 #include "engine/physics/collider_raycasters.h"
 #include "engine/physics/trigger_contacts.h"
+#include "engine/render/image_library.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/layers.h"
@@ -66,6 +67,7 @@ void ResetProcessState() {
   ui::UiDrawing::Get().Reset();
   Log::Reset();
   MeshLibrary::Reset();
+  ImageLibrary::Get().Clear();
   for (auto reset : LayerResets()) reset();
 }
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <glm/ext/matrix_transform.hpp>
+
 #include "bake/occlusion.h"
 #include "bake/paint_cut.h"
 #include "bake/parallel_for.h"
 #include "bake/simplify.h"
+#include "bake/skin_weights.h"
 #include "bake/surface_nets.h"
 
 namespace bake {
@@ -42,6 +45,11 @@ engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) 
       vertex.normal = mesh.normals[v];
       vertex.colour = mesh.colours[v];
       vertex.material = material;
+      if (!model.bones.empty()) {
+        const SkinWeights skin = WeighPoint(model, part, vertex.position);
+        vertex.bones = skin.bones;
+        vertex.weights = skin.weights;
+      }
       out.vertices.push_back(vertex);
     }
     out.parts.push_back(
@@ -71,6 +79,9 @@ engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) 
       }
     });
   }
+  out.skinned = !model.bones.empty();
+  for (const Bone& bone : model.bones)
+    out.bones.push_back({bone.name, bone.parent, glm::translate(glm::mat4(1), bone.head)});
   if (report) report->triangles = out.TriangleCount();
   return out;
 }

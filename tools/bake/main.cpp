@@ -9,15 +9,17 @@
 #include "bake/baker.h"
 #include "bake/batch.h"
 #include "bake/model_reader.h"
+#include "bake/pose.h"
 #include "bake/preview.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Bakes model sources (.yaml) into run-time meshes (.lmesh)."};
-  std::string source, out, preview_model;
+  std::string source, out, preview_model, pose;
   int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
   app.add_option("source", source, "folder of model sources, or the PNG to write with --preview");
   app.add_option("out", out, "folder for the baked meshes");
   app.add_option("--preview", preview_model, "draw this model from four sides into the PNG named next");
+  app.add_option("--pose", pose, "with --preview: a YAML of bone turns to draw a rigged model in");
   app.add_option("-j,--jobs", jobs, "threads to bake on")->check(CLI::Range(1, 256));
   CLI11_PARSE(app, argc, argv);
 
@@ -32,8 +34,10 @@ int main(int argc, char** argv) {
       bake::BakeReport report;
       const engine::MeshData mesh = bake::BakeModel(bake::ReadModelFile(preview_model), jobs, &report);
       const auto baked = std::chrono::steady_clock::now();
+      const std::vector<glm::mat4> palette =
+          pose.empty() ? std::vector<glm::mat4>{} : bake::ReadPoseFile(pose, mesh.bones);
       std::string error;
-      if (!bake::WritePreview(mesh, png, error)) {
+      if (!bake::WritePreview(mesh, png, error, palette)) {
         fmt::print(stderr, "{}\n", error);
         return 1;
       }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,27 @@ struct Part {
   bool casts_occlusion = true;
   Field field;
   std::vector<Paint> paints;
+  // Indices into the model's bones that share this part; empty means the rig's root.
+  std::vector<int> bones;
+};
+
+// A bone of the model's rig in the rest pose, in model space.
+struct Bone {
+  std::string name;
+  int parent = -1;  // an earlier bone, or -1 for the root
+  glm::vec3 head{0};
+  // Where the bone's segment ends (a limb or the spine); none for a point bone such as an eyelid,
+  // whose parts follow it rigidly.
+  std::optional<glm::vec3> tail;
+  // Metres over which weights cross from one segment to the next and, about the root joint of a
+  // part's first bone, into its parent.
+  float blend = 0.05f;
 };
 
 // A whole model as described by its source, ready for meshing.
 struct Model {
   std::vector<Part> parts;
+  std::vector<Bone> bones;        // parents first; empty for a model that does not move
   float occlusion_radius = 0.1f;  // metres over which nearby surfaces darken a vertex; 0 bakes none
   float tolerance = 0.001f;       // metres the simplified surface may stray from the field
 };

@@ -31,6 +31,7 @@ constexpr float kMaxCell = 0.2f;
 constexpr int kMaxCopies = 512;
 constexpr int kMaxTemplateDepth = 16;
 constexpr int kDefaultTubeSteps = 4;
+constexpr float kMaxBlend = 1;
 
 using Params = std::map<std::string, YAML::Node>;
 
@@ -50,6 +51,13 @@ struct Context {
   Field::Op op = Field::Op::kAdd;
   float blend = 0;
   int depth = 0;
+  std::vector<int> bones;  // the bones a part placed here is weighted to, when it names none
+};
+
+// A rig as written in `rigs:`: its bones as a list node, read when a model uses it.
+struct RigTemplate {
+  std::string file;
+  YAML::Node bones;
 };
 
 using ShapeSink = std::function<void(const Shape&, Field::Op, float)>;
@@ -78,9 +86,11 @@ class Reader {
     const YAML::Node root = LoadYaml(text, name);
     Context context{&name};
     if (!root.IsMap()) Fail(root, context, "a model is a map of settings and parts");
-    CheckKeys(root, context, {"include", "define", "occlusion", "tolerance", "parts"});
+    CheckKeys(root, context, {"include", "define", "rigs", "rig", "occlusion", "tolerance", "parts"});
     if (root["include"]) ReadIncludes(root["include"], context);
     if (root["define"]) ReadTemplates(root["define"], context);
+    if (root["rigs"]) ReadRigTemplates(root["rigs"], context);
+    if (root["rig"]) ReadRig(root["rig"], context);
     if (root["occlusion"]) model_.occlusion_radius = Number(root["occlusion"], context, 0, 1);
     if (root["tolerance"]) model_.tolerance = Number(root["tolerance"], context, 0.0001f, 0.05f);
     const YAML::Node parts = Require(root, "parts", context);
@@ -188,10 +198,11 @@ class Reader {
       if (!fs::exists(path)) Fail(item, context, fmt::format("included file '{}' does not exist", name));
       const YAML::Node root = LoadYaml(ReadText(name), name);
       Context inner{&name};
-      if (!root.IsMap()) Fail(root, inner, "an included file is a map of 'include' and 'define'");
-      CheckKeys(root, inner, {"include", "define"});
+      if (!root.IsMap()) Fail(root, inner, "an included file is a map of 'include', 'define' and 'rigs'");
+      CheckKeys(root, inner, {"include", "define", "rigs"});
       if (root["include"]) ReadIncludes(root["include"], inner);
       if (root["define"]) ReadTemplates(root["define"], inner);
+      if (root["rigs"]) ReadRigTemplates(root["rigs"], inner);
     }
   }
 
@@ -213,6 +224,99 @@ class Reader {
       t.body = t.makes_parts ? body["parts"] : body["shapes"];
       templates_[entry.first.as<std::string>()] = std::move(t);
     }
+  }
+
+  void ReadRigTemplates(const YAML::Node& map, const Context& context) {
+    if (!map.IsMap()) Fail(map, context, "rigs takes a map of rig names to lists of bones");
+    for (const auto& entry : map) {
+      if (!entry.second.IsSequence()) Fail(entry.second, context, "a rig is a list of bones");
+      rigs_[entry.first.as<std::string>()] = {*context.file, entry.second};
+    }
+  }
+
+  // The model's rig: a list of bones, or a rig from `rigs:` placed, scaled, with bones moved and added.
+  void ReadRig(const YAML::Node& node, const Context& context) {
+    if (node.IsSequence()) {
+      ReadBones(node, context, glm::mat4(1));
+    } else if (node.IsMap()) {
+      CheckKeys(node, context, {"use", "at", "scale", "move", "bones"});
+      if (node["use"]) {
+        const std::string name = Word(node["use"], context);
+        const auto it = rigs_.find(name);
+        if (it == rigs_.end()) Fail(node["use"], context, fmt::format("unknown rig '{}'", name));
+        glm::mat4 frame = glm::translate(glm::mat4(1), node["at"] ? Vec3(node["at"], context) : glm::vec3(0));
+        if (node["scale"])
+          frame = glm::scale(frame, Positive(Vec3(node["scale"], context, true), node["scale"], context));
+        const Context inner{&it->second.file};
+        ReadBones(it->second.bones, inner, frame);
+      }
+      if (const YAML::Node move = node["move"]) {
+        if (!move.IsMap()) Fail(move, context, "move takes a map of bone names to rest positions");
+        for (const auto& entry : move) {
+          const int bone = BoneIndex(entry.first, context);
+          model_.bones[size_t(bone)].head = Vec3(entry.second, context);
+        }
+      }
+      if (node["bones"]) ReadBones(node["bones"], context, glm::mat4(1));
+    } else {
+      Fail(node, context, "rig takes a list of bones or a map with use, at, scale, move and bones");
+    }
+    if (model_.bones.empty()) Fail(node, context, "a rig needs at least one bone");
+    // Tails named by bone follow that bone's (possibly moved) head.
+    for (const auto& [bone, tail] : tail_names_) {
+      const int target = BoneIndex(tail.node, tail.context);
+      model_.bones[size_t(bone)].tail = model_.bones[size_t(target)].head;
+    }
+    tail_names_.clear();
+  }
+
+  void ReadBones(const YAML::Node& list, const Context& context, const glm::mat4& frame) {
+    if (!list.IsSequence()) Fail(list, context, "bones is a list");
+    for (const YAML::Node& node : list) {
+      if (!node.IsMap()) Fail(node, context, "a bone is a map of name, parent, at, tail and blend");
+      CheckKeys(node, context, {"name", "parent", "at", "tail", "blend"});
+      Bone bone;
+      bone.name = Word(Require(node, "name", context), context);
+      for (const Bone& other : model_.bones)
+        if (other.name == bone.name)
+          Fail(node["name"], context, fmt::format("bone '{}' is named twice", bone.name));
+      if (node["parent"])
+        bone.parent = BoneIndex(node["parent"], context);
+      else if (!model_.bones.empty())
+        Fail(node, context, "only the first bone goes without a parent");
+      bone.head = glm::vec3(frame * glm::vec4(Vec3(Require(node, "at", context), context), 1));
+      if (node["blend"])
+        bone.blend = Number(node["blend"], context, 0, kMaxBlend) * glm::length(glm::vec3(frame[0]));
+      if (const YAML::Node tail = node["tail"]) {
+        if (Value(tail, context).IsSequence())
+          bone.tail = glm::vec3(frame * glm::vec4(Vec3(tail, context), 1));
+        else
+          tail_names_.emplace_back(int(model_.bones.size()), NamedTail{tail, context});
+      }
+      if (model_.bones.size() >= std::size_t(engine::MeshData::kMaxBones))
+        Fail(node, context, fmt::format("a rig has at most {} bones", engine::MeshData::kMaxBones));
+      model_.bones.push_back(std::move(bone));
+    }
+  }
+
+  int BoneIndex(const YAML::Node& raw, const Context& context) const {
+    const std::string name = Word(raw, context);
+    for (std::size_t i = 0; i < model_.bones.size(); ++i)
+      if (model_.bones[i].name == name) return int(i);
+    Fail(raw, context, fmt::format("unknown bone '{}'", name));
+  }
+
+  // A part's `bone`: one bone name or a list of them.
+  std::vector<int> BoneList(const YAML::Node& raw, const Context& context) const {
+    const YAML::Node node = Value(raw, context);
+    std::vector<int> out;
+    if (node.IsSequence()) {
+      for (const YAML::Node& item : node) out.push_back(BoneIndex(item, context));
+      if (out.empty()) Fail(raw, context, "bone takes a name or a list of names");
+    } else {
+      out.push_back(BoneIndex(node, context));
+    }
+    return out;
   }
 
   // The frame a node asks for from at / turn / scale, without its copies.
@@ -480,9 +584,10 @@ class Reader {
       if (!node.IsMap()) Fail(node, context, "a part is a map");
       if (node["use"] || node["parts"]) {
         CheckKeys(node, context,
-                  {"use", "with", "parts", "at", "turn", "scale", "mirror", "repeat", "scatter"});
+                  {"use", "with", "parts", "at", "turn", "scale", "mirror", "repeat", "scatter", "bone"});
         for (const glm::mat4& copy : Copies(node, context)) {
           Context placed = context;
+          if (node["bone"]) placed.bones = BoneList(node["bone"], context);
           placed.frame = context.frame * copy * LocalFrame(node, context, glm::vec3(0));
           if (node["parts"]) {
             ReadParts(node["parts"], placed);
@@ -505,7 +610,7 @@ class Reader {
   void ReadPart(const YAML::Node& node, const Context& outer) {
     CheckKeys(node, outer,
               {"name", "colour", "material", "shading", "cell", "occludes", "shapes", "paint", "at", "turn",
-               "scale"});
+               "scale", "bone"});
     Context context = outer;
     context.frame = outer.frame * LocalFrame(node, outer, glm::vec3(0));
     Part part;
@@ -530,6 +635,7 @@ class Reader {
       else
         Fail(node["shading"], context, fmt::format("unknown shading '{}' (vertex, pixel)", shading));
     }
+    part.bones = node["bone"] ? BoneList(node["bone"], context) : context.bones;
     if (node["cell"]) part.cell = Number(node["cell"], context, kMinCell, kMaxCell);
     if (node["occludes"]) part.casts_occlusion = Value(node["occludes"], context).as<bool>();
     ReadShapes(Require(node, "shapes", context), context,
@@ -551,8 +657,16 @@ class Reader {
     model_.parts.push_back(std::move(part));
   }
 
+  // A tail given as a bone's name, resolved once the rig is whole.
+  struct NamedTail {
+    YAML::Node node;
+    Context context;
+  };
+
   Model model_;
   std::map<std::string, Template> templates_;
+  std::map<std::string, RigTemplate> rigs_;
+  std::vector<std::pair<int, NamedTail>> tail_names_;
   std::set<std::string> included_;
   // File names live here so contexts can point at them.
   std::vector<std::unique_ptr<std::string>> files_;

@@ -22,7 +22,8 @@ constexpr glm::vec3 kNight{0.09f, 0.1f, 0.33f};
 
 }  // namespace
 
-bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error) {
+bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
+                  std::span<const glm::mat4> palette) {
   const int width = kViewWidth * int(kYaws.size());
   auto context = platform::OffscreenContext::Create(width, kViewHeight);
   if (!context) {
@@ -43,7 +44,7 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
   engine::Frame frame;
   frame.look.pool_centre = centre;
   frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
-  frame.meshes.push_back({renderer->Upload(mesh), glm::mat4(1), {}, 0, {}});
+  frame.meshes.push_back({renderer->Upload(mesh), glm::mat4(1), {}, 0, palette});
   for (std::size_t i = 0; i < kYaws.size(); ++i) {
     engine::View camera;
     const float yaw = glm::radians(kYaws[i]);

@@ -1,12 +1,17 @@
 #pragma once
+#include <span>
 #include <string>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/mesh_data.h"
 
 namespace bake {
 
 // Draws a baked mesh from the front, three-quarters, the side and the back, side by side in one
-// picture at dusk light, and writes it as PNG. False with a reason when there is no GL or no file.
-bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error);
+// picture at dusk light, and writes it as PNG; a skinned mesh is posed by the palette (at rest
+// without one). False with a reason when there is no GL or no file.
+bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
+                  std::span<const glm::mat4> palette = {});
 
 }  // namespace bake

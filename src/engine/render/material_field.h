@@ -4,9 +4,8 @@
 
 namespace engine {
 
-// A material in scene data: named colours and floats,
-//   Material: {colours: {tint: "#E8666A"}, floats: {emission: 0.2, gloss: 0.5}}
-// Textures are set by code.
+// A material in scene data: named colours, floats and pictures (PNG resources),
+//   Material: {colours: {tint: "#E8666A"}, floats: {emission: 0.2}, textures: {albedo: "pictures/star.png"}}
 template <>
 struct FieldCodec<Material> {
   static void Read(const YAML::Node& n, Material& v, LoadContext& c);

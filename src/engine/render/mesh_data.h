@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -35,6 +36,13 @@ struct MeshPart {
   Shading shading = Shading::kMatte;
 };
 
+// A bone of a skinned mesh as it stood when the vertices were weighted to it.
+struct MeshBone {
+  std::string name;
+  int parent = -1;    // index of an earlier bone; -1 for a root
+  glm::mat4 rest{1};  // bone space to mesh space in the rest pose
+};
+
 // A mesh on the CPU, as the asset baker writes it and the renderer uploads it.
 struct MeshData {
   static constexpr int kMaxBones = 64;
@@ -43,6 +51,7 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // triangles, counter-clockwise seen from outside
   std::vector<MeshPart> parts;         // empty means one matte part of every index
   bool skinned = false;
+  std::vector<MeshBone> bones;  // skinned meshes: vertex bone indices point here, parents first
 
   size_t TriangleCount() const { return indices.size() / 3; }
   // Adds another mesh moved by a transform: static batching of fixed furniture into one draw.

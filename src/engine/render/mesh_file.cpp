@@ -1,5 +1,6 @@
 #include "engine/render/mesh_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,8 @@ constexpr char kMagic[6] = {'L', 'L', 'M', 'E', 'S', 'H'};
 constexpr size_t kHeaderSize = 6 + 2 + 2 + 4 * 3;
 constexpr size_t kVertexSize = 4 * (3 * 4 + 2 + 4 + 4) + 4;
 constexpr size_t kPartSize = 4 + 4 + 4;
+constexpr size_t kBoneFixedSize = 1 + 2 + 16 * 4;
+constexpr std::uint16_t kFirstVersionWithBones = 2;
 // Far beyond any one model of ours; keeps a corrupt count from asking for gigabytes.
 constexpr std::uint32_t kMaxElements = 1u << 24;
 
@@ -107,6 +110,14 @@ std::vector<std::uint8_t> MeshFile::Encode(const MeshData& mesh) {
     w.U8(std::uint8_t(p.shading));
     for (int i = 0; i < 3; ++i) w.U8(0);
   }
+  w.U32(std::uint32_t(mesh.bones.size()));
+  for (const MeshBone& bone : mesh.bones) {
+    const size_t length = std::min<size_t>(bone.name.size(), 255);
+    w.U8(std::uint8_t(length));
+    for (size_t i = 0; i < length; ++i) w.U8(std::uint8_t(bone.name[i]));
+    w.U16(std::uint16_t(std::int16_t(bone.parent)));
+    for (int c = 0; c < 4; ++c) w.Floats(bone.rest[c]);
+  }
   w.U32(Fnv1a(out.data(), out.size()));
   return out;
 }
@@ -118,7 +129,7 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
   }
   Reader r(bytes.data() + sizeof kMagic, bytes.size() - sizeof kMagic);
   const std::uint16_t version = r.U16();
-  if (version != kVersion) {
+  if (version == 0 || version > kVersion) {
     error = fmt::format("mesh file version {} is not {}", version, kVersion);
     return false;
   }
@@ -128,7 +139,7 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
   const std::uint32_t index_count = r.U32();
   const std::uint32_t part_count = r.U32();
   if (vertex_count > kMaxElements || index_count > kMaxElements || part_count > kMaxElements ||
-      r.Left() != vertex_count * kVertexSize + index_count * 4ull + part_count * kPartSize + 4) {
+      r.Left() < vertex_count * kVertexSize + index_count * 4ull + part_count * kPartSize + 4) {
     error = "mesh file is cut short or has a wrong size";
     return false;
   }
@@ -183,6 +194,48 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
     }
     p.shading = Shading(shading);
   }
+  if (version >= kFirstVersionWithBones) {
+    if (r.Left() < 4 + 4) {
+      error = "mesh file is cut short or has a wrong size";
+      return false;
+    }
+    const std::uint32_t bone_count = r.U32();
+    if (bone_count > std::uint32_t(MeshData::kMaxBones)) {
+      error = fmt::format("{} bones are past the limit of {}", bone_count, MeshData::kMaxBones);
+      return false;
+    }
+    out.bones.resize(bone_count);
+    for (std::uint32_t b = 0; b < bone_count; ++b) {
+      MeshBone& bone = out.bones[b];
+      if (r.Left() < 4 + 1) {
+        error = "mesh file is cut short in its bones";
+        return false;
+      }
+      const std::uint8_t length = r.U8();
+      if (r.Left() < length + kBoneFixedSize - 1 + 4) {
+        error = "mesh file is cut short in its bones";
+        return false;
+      }
+      for (std::uint8_t i = 0; i < length; ++i) bone.name.push_back(char(r.U8()));
+      bone.parent = std::int16_t(r.U16());
+      for (int c = 0; c < 4; ++c) r.Floats(bone.rest[c]);
+      if (bone.parent < -1 || bone.parent >= int(b)) {
+        error = fmt::format("bone '{}' has a parent that is not an earlier bone", bone.name);
+        return false;
+      }
+    }
+  }
+  if (r.Left() != 4) {
+    error = "mesh file is cut short or has a wrong size";
+    return false;
+  }
+  if (!out.bones.empty())
+    for (const MeshVertex& v : out.vertices)
+      for (int k = 0; k < 4; ++k)
+        if (v.weights[k] > 0 && v.bones[size_t(k)] >= out.bones.size()) {
+          error = fmt::format("a vertex names bone {} of {}", v.bones[size_t(k)], out.bones.size());
+          return false;
+        }
   mesh = std::move(out);
   return true;
 }

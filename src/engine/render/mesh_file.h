@@ -12,9 +12,10 @@ namespace engine {
 //   "LLMESH" u16 version, u8 skinned, u8 0, u32 vertex count, u32 index count, u32 part count,
 //   vertices (position, normal, colour, baked 3 f32 each, uv 2 f32, material 4 f32,
 //   bones 4 u8, weights 4 f32), u32 indices, parts (u32 first, u32 count, u8 shading, 3 u8 0),
-//   u32 FNV-1a of everything before it.
+//   u32 bone count, bones (u8 name length, name, i16 parent or -1, rest 16 f32 column by column),
+//   u32 FNV-1a of everything before it. Version 1 files have no bone section.
 struct MeshFile {
-  static constexpr std::uint16_t kVersion = 1;
+  static constexpr std::uint16_t kVersion = 2;
 
   static std::vector<std::uint8_t> Encode(const MeshData& mesh);
   // False with a reason when the bytes are not a whole, valid mesh of a known version.

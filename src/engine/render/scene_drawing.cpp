@@ -1,5 +1,6 @@
 #include "engine/render/scene_drawing.h"
 
+#include "engine/render/point_light_component.h"
 #include "engine/ui/ui_drawing.h"
 #include "engine/video/movie_player.h"
 
@@ -80,6 +81,13 @@ SceneFrame SceneDrawing::Gather() {
   }
   const std::vector<SceneLook*> looks = LiveComponents<SceneLook>();
   if (!looks.empty()) scene.frame.look = looks.front()->MakeLook();
+  for (const PointLightSource* light : LiveComponents<PointLightSource>()) {
+    Look& look = scene.frame.look;
+    if (look.point_count >= Look::kMaxPointLights) break;
+    if (light->Intensity <= 0) continue;
+    look.points[look.point_count++] = {light->GetTransform().Position(), light->Colour * light->Intensity,
+                                       light->Radius};
+  }
   for (const Drawable* drawable : LiveComponents<Drawable>()) {
     const auto& component = dynamic_cast<const Component&>(*drawable);
     if (seen.Contains(component.GetObject().Layer())) drawable->Collect(scene);

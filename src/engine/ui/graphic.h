@@ -9,12 +9,11 @@ namespace engine {
 struct Overlay;
 class FontSet;
 class GlyphAtlas;
+class ImageLibrary;
 class TextOverlay;
 }  // namespace engine
 
 namespace engine::ui {
-
-class ImageLibrary;
 
 // What graphics draw with during the UI pass.
 struct UiPaint {

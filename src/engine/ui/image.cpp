@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/image_library.h"
 #include "engine/render/overlay.h"
-#include "engine/ui/image_library.h"
 
 namespace engine::ui {
 

@@ -189,7 +189,9 @@ const FontSet* UiDrawing::Fonts() {
   return own_fonts_.get();
 }
 
-UiPaint UiDrawing::Paint(Overlay* overlay) { return {overlay, Fonts(), &atlas_, &text_, &images_}; }
+UiPaint UiDrawing::Paint(Overlay* overlay) {
+  return {overlay, Fonts(), &atlas_, &text_, &ImageLibrary::Get()};
+}
 
 void UiDrawing::Layout(glm::vec2 screen) {
   screen_ = screen;
@@ -242,7 +244,6 @@ void UiDrawing::Reset() {
   own_fonts_tried_ = false;
   atlas_.Reset();
   text_ = TextOverlay{};
-  images_.Clear();
   drawn_.clear();
   screen_ = {0, 0};
 }

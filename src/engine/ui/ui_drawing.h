@@ -5,8 +5,8 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/ref.h"
+#include "engine/render/image_library.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/image_library.h"
 #include "engine/ui/text/glyph_atlas.h"
 #include "engine/ui/text/text_overlay.h"
 
@@ -36,7 +36,7 @@ class UiDrawing {
   // Borrowed. Without one, the game's fonts are read from the resources' "fonts/" folder on first
   // use; text draws nothing when none can be had.
   void SetFonts(const FontSet* fonts) { fonts_ = fonts; }
-  ImageLibrary& Images() { return images_; }
+  ImageLibrary& Images() { return ImageLibrary::Get(); }
 
   // Works out every rectangle for a screen of this many pixels.
   void Layout(glm::vec2 screen);
@@ -59,7 +59,6 @@ class UiDrawing {
   bool own_fonts_tried_ = false;
   GlyphAtlas atlas_{1024, 4};
   TextOverlay text_;
-  ImageLibrary images_;
   std::vector<Drawn> drawn_;
   glm::vec2 screen_{0};
 };

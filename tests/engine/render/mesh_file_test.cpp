@@ -18,6 +18,9 @@ MeshData SkinnedSample() {
     mesh.vertices[i].weights = {0.5f, 0.25f, 0.25f, 0};
     mesh.vertices[i].baked = {0.9f, float(i % 3) / 3, 0.1f};
   }
+  for (int b = 0; b < MeshData::kMaxBones; ++b)
+    mesh.bones.push_back(
+        {"bone" + std::to_string(b), b - 1, glm::translate(glm::mat4(1), {0, 0.1f * float(b), 0})});
   mesh.parts = {{0, 24, Shading::kMatte}, {24, std::uint32_t(mesh.indices.size() - 24), Shading::kPerPixel}};
   return mesh;
 }
@@ -26,6 +29,12 @@ void ExpectSame(const MeshData& a, const MeshData& b) {
   ASSERT_EQ(a.vertices.size(), b.vertices.size());
   EXPECT_EQ(a.indices, b.indices);
   EXPECT_EQ(a.skinned, b.skinned);
+  ASSERT_EQ(a.bones.size(), b.bones.size());
+  for (size_t i = 0; i < a.bones.size(); ++i) {
+    EXPECT_EQ(a.bones[i].name, b.bones[i].name);
+    EXPECT_EQ(a.bones[i].parent, b.bones[i].parent);
+    EXPECT_EQ(a.bones[i].rest, b.bones[i].rest);
+  }
   ASSERT_EQ(a.parts.size(), b.parts.size());
   for (size_t i = 0; i < a.parts.size(); ++i) {
     EXPECT_EQ(a.parts[i].first_index, b.parts[i].first_index);
@@ -60,6 +69,10 @@ TEST(MeshFile, RefusesDamagedBytes) {
   bad_part.parts[0].index_count += 3;
   MeshData bad_bone = SkinnedSample();
   bad_bone.vertices[2].bones[1] = 64;
+  MeshData unnamed_bone = SkinnedSample();
+  unnamed_bone.bones.resize(3);
+  MeshData later_parent = SkinnedSample();
+  later_parent.bones[0].parent = 1;
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -73,10 +86,12 @@ TEST(MeshFile, RefusesDamagedBytes) {
       {"index past vertices", MeshFile::Encode(bad_index)},
       {"part past indices", MeshFile::Encode(bad_part)},
       {"bone past limit", MeshFile::Encode(bad_bone)},
+      {"bone past the bone list", MeshFile::Encode(unnamed_bone)},
+      {"parent after its child", MeshFile::Encode(later_parent)},
   };
   cases[2].bytes[good.size() / 3] ^= 0x10;
   cases[3].bytes[0] = 'X';
-  cases[4].bytes[6] = 2;
+  cases[4].bytes[6] = 3;
   for (const Case& c : cases) {
     MeshData mesh = MakeSphere(1, {1, 1, 1}, 4);
     const size_t before = mesh.vertices.size();
