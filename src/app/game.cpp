@@ -13,6 +13,8 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "framework/services/next_frame_call.h"
+#include "framework/startup/self_starting_modules.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ namespace engine {
 Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
   RegisterComponents();
   RegisterAnimatableProperties();
+  NextFrameCall::Attach(engine_);
 }
 
 const std::vector<std::string>& Game::BuildList() {
@@ -42,11 +45,13 @@ bool Game::Boot(std::string& error) {
         last_build_error_ = why;
         return why.empty();
       });
+  SelfStartingModules::Run(SelfStartingModules::Stage::BeforeFirstSceneLoad);
   Scene* boot = SceneLoading::Get().LoadNow(kBootScene);
   if (!boot || !last_build_error_.empty()) {
     error = fmt::format("the boot scene {} could not be loaded: {}", kBootScene, last_build_error_);
     return false;
   }
+  SelfStartingModules::Run(SelfStartingModules::Stage::AfterFirstSceneLoad);
   return true;
 }
 
