@@ -16,7 +16,7 @@ constexpr std::string_view kAndroidStorePage = "https://play.google.com/store/ap
 constexpr std::string_view kIosStorePage = "https://apps.apple.com/us/app/id";
 constexpr std::string_view kIosCampaignPage = "https://apps.apple.com/app/apple-store/id";
 // Our short-link service for iOS: one host per application.
-constexpr std::string_view kIosShortLinkHost = "https://lamplight-{}.links.lamplightstories.com/";
+constexpr std::string_view kIosShortLinkHost = "https://lamplight-{}.links.example.org/";
 
 TargetPlatform Running() { return Utils::GetTargetPlatform(); }
 

@@ -13,10 +13,10 @@ namespace engine {
 struct QIVSettingsData {
   static constexpr uint32_t kNoAssetsVersion = 0xFFFFFFFF;
 
-  std::string android_policy_url = "https://lamplightstories.com/privacy/android";
-  std::string ios_policy_url = "https://lamplightstories.com/privacy/ios";
-  std::string android_terms_url = "https://lamplightstories.com/terms/android";
-  std::string ios_terms_url = "https://lamplightstories.com/terms/ios";
+  std::string android_policy_url = "https://example.org/privacy/android";
+  std::string ios_policy_url = "https://example.org/privacy/ios";
+  std::string android_terms_url = "https://example.org/terms/android";
+  std::string ios_terms_url = "https://example.org/terms/ios";
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;
   LanguageNumber audio_standard_lang = 30;  // Russian

@@ -133,7 +133,7 @@ TEST(ConstSettingsTest, StoreLinksFollowThePlatformAndEncodeTheirValues) {
   EXPECT_EQ(ConstSettings::GetApplicationAlias(), "123456");
   EXPECT_EQ(
       ConstSettings::GetUTMLink("123456", "push", {}, "night one", "com.lamplight.bedtime"),
-      "https://lamplight-123456.links.lamplightstories.com/?link=https://apps.apple.com/app/apple-store/"
+      "https://lamplight-123456.links.example.org/?link=https://apps.apple.com/app/apple-store/"
       "id123456&ibi=com.lamplight.bedtime&isi=123456&utm_source=push&utm_campaign=night%20one&efr=1");
 
   facts.platform_name = "windows";
