@@ -1,5 +1,6 @@
 // The game played by a script on the simulated device, as fast as it can run, printing a trace.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,6 +120,12 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     return status == 0 ? 0 : kUsageError;
+  }
+
+  const std::vector<std::string>& scenes = engine::Game::BuildList();
+  if (std::find(scenes.begin(), scenes.end(), first_scene) == scenes.end()) {
+    std::cerr << fmt::format("playtest: there is no scene {} in the build\n", first_scene);
+    return kUsageError;
   }
 
   std::ifstream file;
