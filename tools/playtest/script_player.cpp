@@ -21,7 +21,7 @@ constexpr double kDragSeconds = 1;
 constexpr double kRubSeconds = 3;
 constexpr double kRubTurnSeconds = 0.25;  // one small circle
 constexpr float kRubRadius = 12;          // pixels
-constexpr float kToddlerGridStep = 8;     // pixels; a toddler's finger is wider than that
+constexpr float kToddlerGridStep = 16;    // pixels; about a small fingertip
 
 using Type = platform::InputEvent::Type;
 
