@@ -35,6 +35,7 @@ class Toddler {
 
   Toddler(uint64_t seed, glm::vec2 screen, double frames_per_second);
 
+  // The next action, aimed at what the scan finds on the screen now.
   Action Next(const Scan& scan, bool roam);
   // Whether a finger may go to this object: nothing below ConfirmQuit, nothing below WayOut
   // unless roaming.
