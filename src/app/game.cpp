@@ -26,11 +26,11 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
 }
 
 const std::vector<std::string>& Game::BuildList() {
-  static const std::vector<std::string> names = {std::string(kBootScene)};
+  static const std::vector<std::string> names = {std::string(kBootScene), "PlaytestYard"};
   return names;
 }
 
-bool Game::Boot(std::string& error) {
+bool Game::Boot(std::string& error, std::string_view first_scene) {
   platform::Files& files = platform_.GetFiles();
   last_build_error_.clear();
   SceneLoading::Get().SetBuildList(
@@ -45,10 +45,14 @@ bool Game::Boot(std::string& error) {
         last_build_error_ = why;
         return why.empty();
       });
+  if (SceneLoading::Get().BuildIndex(first_scene) < 0) {
+    error = fmt::format("there is no scene {} in the build", first_scene);
+    return false;
+  }
   SelfStartingModules::Run(SelfStartingModules::Stage::BeforeFirstSceneLoad);
-  Scene* boot = SceneLoading::Get().LoadNow(kBootScene);
+  Scene* boot = SceneLoading::Get().LoadNow(first_scene);
   if (!boot || !last_build_error_.empty()) {
-    error = fmt::format("the boot scene {} could not be loaded: {}", kBootScene, last_build_error_);
+    error = fmt::format("the scene {} could not be loaded: {}", first_scene, last_build_error_);
     return false;
   }
   SelfStartingModules::Run(SelfStartingModules::Stage::AfterFirstSceneLoad);
