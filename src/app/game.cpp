@@ -26,15 +26,18 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
 }
 
 const std::vector<std::string>& Game::BuildList() {
-  static const std::vector<std::string> names = {std::string(kBootScene), "PlaytestYard"};
+  static const std::vector<std::string> names = {std::string(kBootScene)};
   return names;
 }
 
-bool Game::Boot(std::string& error, std::string_view first_scene) {
+bool Game::Boot(std::string& error, std::string_view first_scene,
+                const std::vector<std::string>& extra_scenes) {
   platform::Files& files = platform_.GetFiles();
   last_build_error_.clear();
+  std::vector<std::string> scenes = BuildList();
+  scenes.insert(scenes.end(), extra_scenes.begin(), extra_scenes.end());
   SceneLoading::Get().SetBuildList(
-      BuildList(), [&files, this](const std::string& name, Scene& into, std::string& why) {
+      std::move(scenes), [&files, this](const std::string& name, Scene& into, std::string& why) {
         const std::string path = fmt::format("scenes/{}.yaml", name);
         std::optional<std::string> text = files.ReadResource(path);
         if (!text) {

@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   app.add_option("--fps", fps, "Frames to the simulated second")->check(CLI::Range(1, 1000));
   app.add_option("--film", film_path, "Film the run, picture and sound, to FILE.mp4");
   app.add_option("--world", world_path, "YAML world: stored settings, device, web answers, ads, access code");
-  app.add_option("--scene", first_scene, "Start in this scene of the build instead of the boot scene");
+  app.add_option("--scene", first_scene, "Start in this scene (scenes/NAME.yaml) instead of the boot scene");
   app.add_flag("--verbose", verbose,
                fmt::format("Tell each random action on standard error (also {}=1)", kVerboseVariable));
   try {
@@ -122,11 +122,11 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : kUsageError;
   }
 
+  // A scene outside the game's build (a test's own) joins the build for this run.
   const std::vector<std::string>& scenes = engine::Game::BuildList();
-  if (std::find(scenes.begin(), scenes.end(), first_scene) == scenes.end()) {
-    std::cerr << fmt::format("playtest: there is no scene {} in the build\n", first_scene);
-    return kUsageError;
-  }
+  std::vector<std::string> extra_scenes;
+  if (std::find(scenes.begin(), scenes.end(), first_scene) == scenes.end())
+    extra_scenes.push_back(first_scene);
 
   std::ifstream file;
   if (script_path != "-") {
@@ -199,9 +199,9 @@ int main(int argc, char** argv) {
   });
   engine::Application::Quitting().Add(nullptr, [&] { trace.Record("quit", ""); });
 
-  if (!game.Boot(error, first_scene)) {
+  if (!game.Boot(error, first_scene, extra_scenes)) {
     std::cerr << fmt::format("playtest: {}\n", error);
-    return kLineFailed;
+    return extra_scenes.empty() ? kLineFailed : kUsageError;
   }
   // Booting raises no scene change, yet a trace starts with the scene the game shows.
   trace.Record("scene", engine::World::Get().ActiveScene()->Name());
