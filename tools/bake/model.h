@@ -34,6 +34,8 @@ struct Part {
   engine::Shading shading = engine::Shading::kMatte;
   float cell = 0.015f;  // metres between samples of the field
   bool casts_occlusion = true;
+  // Off for a part that turns out from under another (a lid), where rest-pose darkness would show.
+  bool takes_occlusion = true;
   Field field;
   std::vector<Paint> paints;
   // Indices into the model's bones that share this part; empty means the rig's root.

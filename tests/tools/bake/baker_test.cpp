@@ -119,5 +119,39 @@ TEST_F(BakedToy, PaintIsCrispAndOcclusionDarkensOnlyWhereShut) {
   EXPECT_LT(in_hole, 0.8f) << "deep inside the bored hole is dark";
 }
 
+// A lid buried in a head is shut in at rest; one that takes no occlusion stays at full light, so it
+// shows no dark patch once turned out, and the head keeps its own occlusion.
+TEST(BakeOcclusion, APartThatTakesNoneStaysLitWhereBuried) {
+  constexpr const char* kHead = R"(
+occlusion: 0.1
+tolerance: 0.001
+parts:
+  - name: head
+    colour: cream
+    cell: 0.02
+    shapes: [{ellipsoid: {radii: 0.3}}]
+  - name: buried lid
+    colour: coral
+    cell: 0.01
+    occluded: OCCLUDED
+    shapes: [{ellipsoid: {radii: 0.08}, at: [0, 0, -0.26]}]
+)";
+  for (const bool occluded : {true, false}) {
+    std::string text = kHead;
+    text.replace(text.find("OCCLUDED"), 8, occluded ? "true" : "false");
+    const engine::MeshData mesh = BakeModel(ReadModelText(text, "head.yaml"), 2);
+    const engine::MeshPart& lid = mesh.parts[1];
+    float darkest = 1;
+    for (std::uint32_t i = lid.first_index; i < lid.first_index + lid.index_count; ++i) {
+      const engine::MeshVertex& v = mesh.vertices[mesh.indices[i]];
+      if (glm::length(v.position) < 0.27f) darkest = std::min(darkest, v.baked.x);
+    }
+    if (occluded)
+      EXPECT_LT(darkest, 0.5f) << "inside the head the lid is shut in";
+    else
+      EXPECT_EQ(darkest, 1.0f) << "a lid that takes no occlusion keeps full light";
+  }
+}
+
 }  // namespace
 }  // namespace bake
