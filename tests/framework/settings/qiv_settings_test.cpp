@@ -131,10 +131,9 @@ TEST(ConstSettingsTest, StoreLinksFollowThePlatformAndEncodeTheirValues) {
   EXPECT_EQ(ConstSettings::GetApplicationAlias(), "");  // another application's record
   ApplicationInfo::SetSource([] { return ApplicationInfo{"com.lamplight.bedtime", "123456"}; });
   EXPECT_EQ(ConstSettings::GetApplicationAlias(), "123456");
-  EXPECT_EQ(
-      ConstSettings::GetUTMLink("123456", "push", {}, "night one", "com.lamplight.bedtime"),
-      "https://lamplight-123456.links.example.org/?link=https://apps.apple.com/app/apple-store/"
-      "id123456&ibi=com.lamplight.bedtime&isi=123456&utm_source=push&utm_campaign=night%20one&efr=1");
+  EXPECT_EQ(ConstSettings::GetUTMLink("123456", "push", {}, "night one", "com.lamplight.bedtime"),
+            "https://lamplight-123456.links.example.org/?link=https://apps.apple.com/app/apple-store/"
+            "id123456&ibi=com.lamplight.bedtime&isi=123456&utm_source=push&utm_campaign=night%20one&efr=1");
 
   facts.platform_name = "windows";
   EXPECT_EQ(ConstSettings::GetMarketURL("com.lamplight.bedtime"), "");
