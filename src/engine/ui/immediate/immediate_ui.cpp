@@ -67,6 +67,10 @@ void ImmediateUi::Start() {
     font_bytes_ = std::move(*bytes);
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;
+    // The renderer mipmaps every image: glyphs drawn texel for pixel stay on its sharpest level.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
     std::snprintf(config.Name, sizeof config.Name, "%s", kFontPath);
     game_font_ = fonts.AddFontFromMemoryTTF(font_bytes_.data(), static_cast<int>(font_bytes_.size()),
                                             kFontPixels, &config) != nullptr &&

@@ -9,7 +9,6 @@
 #include <imgui.h>
 
 #include "engine/core/time.h"
-#include "engine/frame_driver.h"
 #include "engine/input/pointer_dispatch.h"
 #include "engine/render/png_file.h"
 #include "engine/render/scene_drawing.h"
@@ -50,9 +49,11 @@ class ImmediateUiTest : public ::testing::TestWithParam<float> {
 
   void SetUp() override {
     scene_clicks = 0;
+    const std::vector<unsigned char> font = ReadSystemFont("Comfortaa-Regular.ttf");
+    game.AddResource(ImmediateUi::kFontPath, {reinterpret_cast<const char*>(font.data()), font.size()});
     Push({Type::Resized, 0, kWidth, kHeight});
     ImmediateUi::Get().Draw().Add(nullptr, [this] { DrawPanel(); });
-    driver.Frames(2);  // a new window measures itself in its first frame
+    game.Frames(2);  // a new window measures itself in its first frame
     Time::SetScale(GetParam());
   }
 
@@ -68,17 +69,17 @@ class ImmediateUiTest : public ::testing::TestWithParam<float> {
     ImGui::End();
   }
 
-  void Push(platform::InputEvent event) { driver.Platform().GetInput().Push(std::move(event)); }
+  void Push(platform::InputEvent event) { game.Platform().GetInput().Push(std::move(event)); }
   void Pointer(Type type, glm::vec2 at) { Push({type, 0, at.x, at.y}); }
   void Press(Type type, platform::Key key) { Push({type, 0, 0, 0, key}); }
   void Tap(glm::vec2 at) {
     Pointer(Type::PointerDown, at);
-    driver.Frame();
+    game.Frames(1);
     Pointer(Type::PointerUp, at);
-    driver.Frame();
+    game.Frames(1);
   }
 
-  testing::FrameDriver driver;
+  engine::testing::SteppedEngine game;
   int presses = 0;
   char name[32] = "";
   ScreenRect button, field;
@@ -94,39 +95,39 @@ TEST_P(ImmediateUiTest, ButtonTapIsSeenTheFrameAfterThePress) {
     presses = 0;
     Pointer(Type::PointerDown, button.Centre());
     if (one_frame) Pointer(Type::PointerUp, button.Centre());
-    driver.Frame();
+    game.Frames(1);
     EXPECT_EQ(presses, 0);
     if (!one_frame) Pointer(Type::PointerUp, button.Centre());
-    driver.Frame();
+    game.Frames(1);
     EXPECT_EQ(presses, 1);
-    driver.Frames(2);
+    game.Frames(2);
     EXPECT_EQ(presses, 1);
   }
   // Lifted beside the button, the press is let go.
   Pointer(Type::PointerDown, button.Centre());
-  driver.Frame();
+  game.Frames(1);
   Pointer(Type::PointerUp, button.Centre() + glm::vec2(button.width, 0));
-  driver.Frame();
+  game.Frames(1);
   EXPECT_EQ(presses, 1);
 }
 
 TEST_P(ImmediateUiTest, TypingFillsTheFieldAndAsksForTheKeyboard) {
   Tap(field.Centre());
-  EXPECT_TRUE(driver.Platform().GetInput().TextInputActive());
+  EXPECT_TRUE(game.Platform().GetInput().TextInputActive());
   Push({Type::Text, 0, 0, 0, Key::None, "Moonx"});
-  driver.Frame();
+  game.Frames(1);
   Press(Type::KeyDown, Key::Backspace);
   Press(Type::KeyUp, Key::Backspace);  // within one frame
-  driver.Frames(2);
+  game.Frames(2);
   EXPECT_STREQ(name, "Moon");
 
   Press(Type::KeyDown, Key::Enter);
-  driver.Frame();
+  game.Frames(1);
   Press(Type::KeyUp, Key::Enter);
-  driver.Frames(2);
-  EXPECT_FALSE(driver.Platform().GetInput().TextInputActive()) << "Enter ends the entry";
+  game.Frames(2);
+  EXPECT_FALSE(game.Platform().GetInput().TextInputActive()) << "Enter ends the entry";
   Push({Type::Text, 0, 0, 0, Key::None, "!"});
-  driver.Frame();
+  game.Frames(1);
   EXPECT_STREQ(name, "Moon");
 }
 
@@ -144,7 +145,7 @@ TEST_P(ImmediateUiTest, SceneUnderTheWindowGetsNoClick) {
 }
 
 TEST_P(ImmediateUiTest, PictureShowsTheWindowInThePalette) {
-  const engine::Image shot = SceneDrawing::Screenshot(driver.Platform(), kWidth, kHeight, false);
+  const engine::Image shot = SceneDrawing::Screenshot(game.Platform(), kWidth, kHeight, false);
   if (shot.Empty()) GTEST_SKIP() << "no GLES 3.0 driver";
   const auto path =
       std::filesystem::temp_directory_path() /
