@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -188,6 +189,29 @@ TEST(ImmediateUiFontTest, GameFontIsLoadedFromTheResourcesOrTheBuiltInOneStandsI
     EXPECT_EQ(engine.Warnings(), present ? 0 : 1);
     EXPECT_GT(width, 0);
   }
+}
+
+// A handler that throws with its window still open: the error is logged, the window closed, and
+// the frames after it draw as before.
+TEST(ImmediateUiFailureTest, AThrowingHandlerIsLoggedAndTheFramesGoOn) {
+  engine::testing::SteppedEngine engine;
+  bool fail = true;
+  int drawn = 0;
+  ImmediateUi::Get().Draw().Add(nullptr, [&] {
+    ImGui::Begin("Broken");
+    if (fail) throw std::runtime_error("the owl flew off");
+    ++drawn;
+    ImGui::End();
+  });
+  engine.Frames(2);
+  fail = false;
+  engine.Frames(2);
+  EXPECT_EQ(drawn, 2);
+  int errors = 0;
+  for (const auto& line : engine.Platform().GetLog().Lines())
+    errors +=
+        line.level == platform::LogLevel::Error && line.text.find("the owl flew off") != std::string::npos;
+  EXPECT_EQ(errors, 2);
 }
 
 }  // namespace
