@@ -361,7 +361,8 @@ struct Renderer::Impl {
 
   // ---- drawing
 
-  void SetLook(ShaderProgram& program, const Look& look, const glm::vec3& eye, const glm::mat4& view_proj) {
+  void SetLook(ShaderProgram& program, const Look& look, const glm::vec3& eye, const glm::mat4& view_proj,
+               const glm::ivec4& viewport) {
     gl.UseProgram(program.Id());
     const auto vec3 = [&](const char* name, const glm::vec3& v) {
       gl.Uniform3fv(program.Location(name), 1, glm::value_ptr(v));
@@ -379,6 +380,8 @@ struct Renderer::Impl {
     vec3("u_rim_direction", glm::normalize(look.rim_direction));
     vec3("u_rim_colour", look.rim_colour);
     vec3("u_vignette", look.vignette);
+    const glm::vec4 pixels(viewport);
+    gl.Uniform4fv(program.Location("u_viewport"), 1, glm::value_ptr(pixels));
     const int points = std::clamp(look.point_count, 0, Look::kMaxPointLights);
     std::array<glm::vec4, Look::kMaxPointLights> positions{};
     std::array<glm::vec3, Look::kMaxPointLights> colours{};
@@ -401,7 +404,8 @@ struct Renderer::Impl {
     float depth;
   };
 
-  void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj) {
+  void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj,
+                  const glm::ivec4& viewport) {
     const Frustum frustum(view_proj);
     std::vector<PartDraw> opaque;
     std::vector<PartDraw> translucent;
@@ -437,7 +441,7 @@ struct Renderer::Impl {
       for (const PartDraw& p : parts) {
         ShaderProgram& program = lit[p.program];
         if (!ready[p.program]) {
-          SetLook(program, frame.look, camera.position, view_proj);
+          SetLook(program, frame.look, camera.position, view_proj, viewport);
           ready[p.program] = true;
           current = p.program;
           current_draw = nullptr;
@@ -711,7 +715,7 @@ struct Renderer::Impl {
       }
       const glm::mat4 view_proj =
           camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->ViewMatrix();
-      DrawMeshes(frame, *camera, view_proj);
+      DrawMeshes(frame, *camera, view_proj, rect);
       DrawSprites(frame, *camera, view_proj);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);

@@ -68,10 +68,14 @@ vec3 LightSurface(vec3 p, vec3 n, vec3 colour, vec3 baked, vec3 material, out ve
 }
 )";
 
-// The finish of every lit fragment: a soft shoulder above 0.8 and a violet vignette.
+// The finish of every lit fragment: a soft shoulder above 0.8 and a violet vignette. The
+// vignette's place on screen comes from the fragment itself (not from the vertices, which may lie
+// behind the camera).
 constexpr std::string_view kFinish = R"(
 uniform vec3 u_vignette;
-vec3 Finish(vec3 c, vec2 ndc) {
+uniform vec4 u_viewport;  // pixels: x, y, width, height
+vec3 Finish(vec3 c) {
+  vec2 ndc = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw * 2.0 - 1.0;
   vec3 over = max(c - 0.8, 0.0);
   c = min(c, 0.8) + over / (1.0 + over * 3.6);
   float v = dot(ndc, ndc) * 0.5;
@@ -99,7 +103,6 @@ uniform float u_emission;
 uniform float u_gloss;
 
 out vec2 v_uv;
-out vec2 v_ndc;
 #ifdef PER_PIXEL
 centroid out vec3 v_position;
 centroid out vec3 v_normal;
@@ -124,7 +127,6 @@ void main() {
   vec3 n = normalize(mat3(u_normal_matrix) * normal);
   gl_Position = u_view_proj * vec4(world, 1.0);
   v_uv = a_uv;
-  v_ndc = gl_Position.xy / gl_Position.w;
   vec3 colour = a_colour.rgb * u_tint.rgb;
   vec4 material = vec4(a_material.x * u_gloss, a_material.y, min(a_material.z + u_emission, 1.0), a_material.w * u_tint.a);
 #ifdef PER_PIXEL
@@ -145,7 +147,6 @@ void main() {
 constexpr std::string_view kLitFragmentMain = R"(
 uniform sampler2D u_albedo;
 in vec2 v_uv;
-in vec2 v_ndc;
 #ifdef PER_PIXEL
 centroid in vec3 v_position;
 centroid in vec3 v_normal;
@@ -171,7 +172,7 @@ void main() {
   vec3 c = texel * v_lit;
   float alpha = v_alpha;
 #endif
-  o_colour = vec4(Finish(c, v_ndc) * alpha, alpha);
+  o_colour = vec4(Finish(c) * alpha, alpha);
 }
 )";
 

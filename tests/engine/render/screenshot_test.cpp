@@ -66,5 +66,27 @@ TEST(ScreenshotTest, BakedMeshFromTheResourcesIsCapturedWithoutAScreen) {
   ComponentRegistry::Get().Reset();
 }
 
+// A floor that reaches under and behind a low camera: the vignette must come from where each
+// fragment is on screen, not from vertices behind the camera, or the floor's near part goes black.
+TEST(ScreenshotTest, AFloorReachingBehindALowCameraKeepsItsLight) {
+  TempFolder folder;
+  platform::SimulatedPlatform::Options options;
+  options.data_folder = folder / "data";
+  platform::SimulatedPlatform device(options);
+  Engine engine(device);
+  Object* camera = Object::Create("Camera");
+  camera->GetTransform().SetLocalPosition({0, 0.3f, 0});
+  camera->GetTransform().SetLocalEuler({20, 0, 0});
+  camera->AddComponent<Camera>();
+  Object* floor = Object::Create("Floor");
+  floor->GetTransform().SetLocalScale({40, 1, 40});
+  floor->AddComponent<MeshRenderer>()->Primitive = "plane";
+  engine.Frame();
+  const Image shot = SceneDrawing::Screenshot(device, 64, 48, false);
+  if (shot.Empty()) GTEST_SKIP() << "no GLES 3.0 driver";
+  const Image::Texel near = shot.Get(32, 44);  // row 0 is the top: this is near the bottom edge
+  EXPECT_GT(int(near.r) + near.g + near.b, 60) << "the near floor went dark";
+}
+
 }  // namespace
 }  // namespace engine
