@@ -65,7 +65,8 @@ engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) 
     for (std::size_t p = 0, v = 0; p < model.parts.size(); ++p)
       for (std::size_t k = 0; k < meshes[p].VertexCount(); ++k, ++v) {
         lift[v] = model.parts[p].cell * kLiftCells;
-        skip[v] = MaterialValues(model.parts[p].material).z > kNoOcclusionAboveEmission;
+        skip[v] = !model.parts[p].takes_occlusion ||
+                  MaterialValues(model.parts[p].material).z > kNoOcclusionAboveEmission;
       }
     constexpr int kChunk = 512;
     const int chunks = int((out.vertices.size() + kChunk - 1) / kChunk);

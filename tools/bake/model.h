@@ -34,6 +34,8 @@ struct Part {
   engine::Shading shading = engine::Shading::kMatte;
   float cell = 0.015f;  // metres between samples of the field
   bool casts_occlusion = true;
+  // False for a part whose rest-pose hidden faces come into view when its bone turns (a lid).
+  bool takes_occlusion = true;
   Field field;
   std::vector<Paint> paints;
   // Indices into the model's bones that share this part; empty means the rig's root.

@@ -609,8 +609,8 @@ class Reader {
 
   void ReadPart(const YAML::Node& node, const Context& outer) {
     CheckKeys(node, outer,
-              {"name", "colour", "material", "shading", "cell", "occludes", "shapes", "paint", "at", "turn",
-               "scale", "bone"});
+              {"name", "colour", "material", "shading", "cell", "occludes", "occluded", "shapes", "paint",
+               "at", "turn", "scale", "bone"});
     Context context = outer;
     context.frame = outer.frame * LocalFrame(node, outer, glm::vec3(0));
     Part part;
@@ -638,6 +638,7 @@ class Reader {
     part.bones = node["bone"] ? BoneList(node["bone"], context) : context.bones;
     if (node["cell"]) part.cell = Number(node["cell"], context, kMinCell, kMaxCell);
     if (node["occludes"]) part.casts_occlusion = Value(node["occludes"], context).as<bool>();
+    if (node["occluded"]) part.takes_occlusion = Value(node["occluded"], context).as<bool>();
     ReadShapes(Require(node, "shapes", context), context,
                [&](const Shape& s, Field::Op op, float blend) { part.field.Combine(s, op, blend); });
     if (part.field.Empty()) Fail(node, context, "a part needs shapes");

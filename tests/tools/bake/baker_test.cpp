@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "bake/model_reader.h"
@@ -117,6 +118,39 @@ TEST_F(BakedToy, PaintIsCrispAndOcclusionDarkensOnlyWhereShut) {
   EXPECT_GT(painted, 0);
   EXPECT_GT(open_sky, 0.95f) << "the open top sees the sky";
   EXPECT_LT(in_hole, 0.8f) << "deep inside the bored hole is dark";
+}
+
+// A ball shut inside a shell is dark, unless it is a part that takes no occlusion.
+TEST(BakeOcclusion, APartCanDeclineOcclusion) {
+  for (const bool occluded : {true, false}) {
+    const std::string text = fmt::format(R"(
+occlusion: 0.2
+parts:
+  - name: shell
+    colour: cream
+    cell: 0.03
+    shapes:
+      - ellipsoid: {{radii: 0.35}}
+      - ellipsoid: {{radii: 0.25}}
+        op: cut
+  - name: ball
+    colour: mint
+    cell: 0.02
+    occluded: {}
+    shapes: [{{ellipsoid: {{radii: 0.15}}}}]
+)",
+                                         occluded);
+    const engine::MeshData mesh = BakeModel(ReadModelText(text, "shut.yaml"), 2);
+    ASSERT_EQ(mesh.parts.size(), 2u);
+    float brightest = 0;
+    const engine::MeshPart& ball = mesh.parts[1];
+    for (std::uint32_t i = ball.first_index; i < ball.first_index + ball.index_count; ++i)
+      brightest = std::max(brightest, mesh.vertices[mesh.indices[i]].baked.x);
+    if (occluded)
+      EXPECT_LT(brightest, 0.8f);
+    else
+      EXPECT_EQ(brightest, 1.0f);
+  }
 }
 
 }  // namespace
