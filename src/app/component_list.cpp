@@ -22,6 +22,7 @@
 #include "engine/sound/audio_source.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_components.h"
+#include "framework/ui/framework_components.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ void RegisterComponents() {
   r.Register<Animator>("Animator");
   r.Register<Animation>("Animation");
   r.Register<TweenAnimation>("TweenAnimation");
+  // The framework's services: the fade curtain's template, the runtime UI builder's toggles
+  RegisterFrameworkComponents(r);
 }
 
 }  // namespace engine

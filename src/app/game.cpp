@@ -13,6 +13,8 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "framework/services/next_frame_call.h"
+#include "framework/startup/self_starting_modules.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -20,6 +22,7 @@ namespace engine {
 Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
   RegisterComponents();
   RegisterAnimatableProperties();
+  NextFrameCall::Attach(engine_);
 }
 
 const std::vector<std::string>& Game::BuildList() {
@@ -27,11 +30,14 @@ const std::vector<std::string>& Game::BuildList() {
   return names;
 }
 
-bool Game::Boot(std::string& error) {
+bool Game::Boot(std::string& error, std::string_view first_scene,
+                const std::vector<std::string>& extra_scenes) {
   platform::Files& files = platform_.GetFiles();
   last_build_error_.clear();
+  std::vector<std::string> scenes = BuildList();
+  scenes.insert(scenes.end(), extra_scenes.begin(), extra_scenes.end());
   SceneLoading::Get().SetBuildList(
-      BuildList(), [&files, this](const std::string& name, Scene& into, std::string& why) {
+      std::move(scenes), [&files, this](const std::string& name, Scene& into, std::string& why) {
         const std::string path = fmt::format("scenes/{}.yaml", name);
         std::optional<std::string> text = files.ReadResource(path);
         if (!text) {
@@ -42,11 +48,17 @@ bool Game::Boot(std::string& error) {
         last_build_error_ = why;
         return why.empty();
       });
-  Scene* boot = SceneLoading::Get().LoadNow(kBootScene);
-  if (!boot || !last_build_error_.empty()) {
-    error = fmt::format("the boot scene {} could not be loaded: {}", kBootScene, last_build_error_);
+  if (SceneLoading::Get().BuildIndex(first_scene) < 0) {
+    error = fmt::format("there is no scene {} in the build", first_scene);
     return false;
   }
+  SelfStartingModules::Run(SelfStartingModules::Stage::BeforeFirstSceneLoad);
+  Scene* boot = SceneLoading::Get().LoadNow(first_scene);
+  if (!boot || !last_build_error_.empty()) {
+    error = fmt::format("the scene {} could not be loaded: {}", first_scene, last_build_error_);
+    return false;
+  }
+  SelfStartingModules::Run(SelfStartingModules::Stage::AfterFirstSceneLoad);
   return true;
 }
 

@@ -19,9 +19,10 @@ class Game {
 
   explicit Game(platform::Platform& platform);
 
-  // Sets the build list, loads the boot scene and counts the launch; false with a reason when it cannot be
-  // built.
-  bool Boot(std::string& error);
+  // Sets the build list (with extra scenes for this run, such as a test's) and loads the boot
+  // scene, or another scene of the build in its place; false with a reason when it cannot be built.
+  bool Boot(std::string& error, std::string_view first_scene = kBootScene,
+            const std::vector<std::string>& extra_scenes = {});
   // One frame; Back on the boot scene asks to quit.
   void Frame();
   bool Running() const { return engine_.Running(); }

@@ -24,6 +24,7 @@
 #include "engine/sound/sound_system.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/immediate/immediate_ui.h"
 #include "engine/ui/ui_drawing.h"
 #include "engine/ui/ui_raycaster.h"
 #include "engine/video/movie_player.h"
@@ -60,6 +61,8 @@ void ResetProcessState() {
   PointerDispatch::Get().Reset();
   AddColliderRaycasters(PointerDispatch::Get());
   ui::RegisterUiRaycaster();
+  ui::ImmediateUi::Get().Reset();
+  PointerDispatch::Get().SetCover(&ui::ImmediateUi::CoversPoint);
   TriggerContacts::Get().Reset();
   Layers::Reset();
   Time::Reset();
@@ -164,6 +167,11 @@ void Engine::Frame() {
   AnimationSystem::Get().Step();
   TriggerContacts::Get().Step();
   world.RunLateUpdates();
+  ui::ImmediateUi& controls = ui::ImmediateUi::Get();  // the developers' overlay, by real time
+  controls.NewFrame({Application::ScreenWidth(), Application::ScreenHeight()}, Time::UnscaledDelta(),
+                    Input::Get());
+  controls.RaiseDraw();
+  controls.Render();
   ui::UiDrawing::Get().Layout(
       {Application::ScreenWidth(), Application::ScreenHeight()});  // the pointer reads it
   SceneLoading::Get().Step();

@@ -111,13 +111,19 @@ std::string Payload(int generation) {
   return std::string(20000 + generation % 7 * 1000, 'a' + generation % 26);
 }
 
-[[noreturn]] void SaveForever(const std::string& path, int first_generation) {
+// Saves new generations until killed; tells `ready` once the first one is on disk, so that the
+// kill lands among saves however slow the machine is.
+[[noreturn]] void SaveForever(const std::string& path, int first_generation, int ready) {
   RecordingLogSink log;
   FileSettingsStore store(path, log);
   for (int generation = first_generation;; ++generation) {
     store.SetInt("generation", generation);
     store.SetString("payload", Payload(generation));
     store.Save();
+    if (generation == first_generation) {
+      const char byte = 1;
+      [[maybe_unused]] ssize_t written = ::write(ready, &byte, 1);
+    }
   }
 }
 
@@ -129,9 +135,15 @@ TEST_F(FileSettingsStoreTest, KilledWhileSavingLeavesAWholeStore) {
   int changes = 0;
   for (int kill = 0; kill < kKills; ++kill) {
     const int first = (kill + 1) * 100000;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(Path(), first);
+    if (child == 0) SaveForever(Path(), first, ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the saving child never saved";
+    ::close(ready[0]);
+    ::close(ready[1]);
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -150,8 +162,8 @@ TEST_F(FileSettingsStoreTest, KilledWhileSavingLeavesAWholeStore) {
     if (generation != last_generation) ++changes;
     last_generation = generation;
   }
-  // Kills that all landed before the first save would prove nothing.
-  EXPECT_GE(changes, kKills / 20);
+  // Every child saved at least once before its kill, so the store moved on each time.
+  EXPECT_EQ(changes, kKills);
 }
 
 }  // namespace

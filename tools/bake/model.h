@@ -34,7 +34,7 @@ struct Part {
   engine::Shading shading = engine::Shading::kMatte;
   float cell = 0.015f;  // metres between samples of the field
   bool casts_occlusion = true;
-  // False for a part whose rest-pose hidden faces come into view when its bone turns (a lid).
+  // Off for a part that turns out from under another (a lid), where rest-pose darkness would show.
   bool takes_occlusion = true;
   Field field;
   std::vector<Paint> paints;

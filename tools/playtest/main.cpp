@@ -1,5 +1,6 @@
 // The game played by a script on the simulated device, as fast as it can run, printing a trace.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,7 @@
 #include "engine/core/log.h"
 #include "engine/core/trace_events.h"
 #include "engine/render/scene_drawing.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -24,6 +27,7 @@
 #include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
+#include "touch_log.h"
 #include "trace.h"
 #include "tracing_platform.h"
 #include "world_file.h"
@@ -32,6 +36,13 @@ namespace {
 
 constexpr int kLineFailed = 1;
 constexpr int kUsageError = 2;
+// Set to anything but 0 or empty, it asks for what --verbose tells.
+constexpr const char* kVerboseVariable = "PLAYTEST_VERBOSE";
+
+bool VerboseFromEnvironment() {
+  const char* value = std::getenv(kVerboseVariable);
+  return value && *value && std::string_view(value) != "0";
+}
 
 // A fresh data folder for one run, removed with everything in it afterwards.
 class TemporaryFolder {
@@ -82,6 +93,8 @@ class TraceListening {
 int main(int argc, char** argv) {
   CLI::App app{"Plays Lamplight by a script on a simulated device and prints what happened."};
   std::string script_path, size = "1280x720", identity = "linux", locale = "en", data, world_path, film_path;
+  std::string first_scene(engine::Game::kBootScene);
+  bool verbose = VerboseFromEnvironment();
   uint64_t seed = 1;
   int64_t now = 0;
   int fps = 60;
@@ -99,12 +112,21 @@ int main(int argc, char** argv) {
   app.add_option("--fps", fps, "Frames to the simulated second")->check(CLI::Range(1, 1000));
   app.add_option("--film", film_path, "Film the run, picture and sound, to FILE.mp4");
   app.add_option("--world", world_path, "YAML world: stored settings, device, web answers, ads, access code");
+  app.add_option("--scene", first_scene, "Start in this scene (scenes/NAME.yaml) instead of the boot scene");
+  app.add_flag("--verbose", verbose,
+               fmt::format("Tell each random action on standard error (also {}=1)", kVerboseVariable));
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int status = app.exit(e);
     return status == 0 ? 0 : kUsageError;
   }
+
+  // A scene outside the game's build (a test's own) joins the build for this run.
+  const std::vector<std::string>& scenes = engine::Game::BuildList();
+  std::vector<std::string> extra_scenes;
+  if (std::find(scenes.begin(), scenes.end(), first_scene) == scenes.end())
+    extra_scenes.push_back(first_scene);
 
   std::ifstream file;
   if (script_path != "-") {
@@ -160,11 +182,15 @@ int main(int argc, char** argv) {
   TraceListening listening(trace);
   engine::TracingPlatform seen_by_game(device, trace);
   engine::Game game(seen_by_game);
+  // Test scenes' things tell the trace what a finger did to them.
+  engine::ComponentRegistry::Get().Register<engine::TouchLog>("TouchLog");
   engine::Application::SetScreenSize(width, height);
   // Pictures are drawn on the device's offscreen context, which outlives this.
   engine::SceneDrawing drawing;
-  engine::ScriptPlayer player(device, game, trace, drawing, engine::PointerRaycast(), {width, height});
+  engine::ScriptPlayer player(device, game, trace, drawing, engine::PointerRaycast(), {width, height}, seed);
+  if (verbose) player.SetActionLog([](const std::string& line) { std::cerr << line << '\n'; });
   engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Info) trace.Record("log", line);
     if (level == engine::LogLevel::Warning) trace.Record("warning", line);
     if (level == engine::LogLevel::Error) trace.Record("error", line);
   });
@@ -173,9 +199,9 @@ int main(int argc, char** argv) {
   });
   engine::Application::Quitting().Add(nullptr, [&] { trace.Record("quit", ""); });
 
-  if (!game.Boot(error)) {
+  if (!game.Boot(error, first_scene, extra_scenes)) {
     std::cerr << fmt::format("playtest: {}\n", error);
-    return kLineFailed;
+    return extra_scenes.empty() ? kLineFailed : kUsageError;
   }
   // Booting raises no scene change, yet a trace starts with the scene the game shows.
   trace.Record("scene", engine::World::Get().ActiveScene()->Name());

@@ -65,8 +65,12 @@ ScriptCommand::Target ParseTarget(const Word& word) {
 
 constexpr std::string_view kEventKinds[] = {
     "scene",        "sound", "missing", "vibrate", "setting", "movie", "ad",    "analytics",
-    "notification", "url",   "warning", "error",   "object",  "quit",  "shown",
+    "notification", "url",   "warning", "error",   "object",  "quit",  "shown", "log",
 };
+
+bool KnownEventKind(std::string_view kind) {
+  return std::find(std::begin(kEventKinds), std::end(kEventKinds), kind) != std::end(kEventKinds);
+}
 
 struct Syntax {
   std::string_view word;
@@ -90,10 +94,42 @@ constexpr Syntax kSyntax[] = {
     {"shot", Kind::Shot, 1, "shot FILE.png"},
 };
 
+constexpr std::string_view kToddlerUsage = "toddler [roam] [until KIND NAME] SECONDS";
+
+// "toddler [roam] [until KIND NAME] SECONDS", after the verb.
+bool ParseToddler(const std::vector<Word>& words, ScriptCommand& out, std::string& error) {
+  out.kind = Kind::Toddler;
+  size_t at = 1;
+  const auto is_word = [&](std::string_view w) {
+    return at < words.size() && !words[at].quoted && words[at].text == w;
+  };
+  if (is_word("roam")) {
+    out.roam = true;
+    ++at;
+  }
+  if (is_word("until")) {
+    if (at + 2 >= words.size()) {
+      error = fmt::format("'toddler' reads: {}", kToddlerUsage);
+      return false;
+    }
+    out.event_kind = words[at + 1].text;
+    out.event_name = words[at + 2].text;
+    if (!KnownEventKind(out.event_kind)) {
+      error = fmt::format("'toddler until' knows no event kind '{}'", out.event_kind);
+      return false;
+    }
+    at += 3;
+  }
+  if (at + 1 != words.size() || !ParseNumber(words[at].text, out.seconds) || out.seconds < 0) {
+    error = fmt::format("'toddler' reads: {}", kToddlerUsage);
+    return false;
+  }
+  return true;
+}
+
 // Lines of the whole design that this build cannot play yet, and why.
 constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
     {"open", "the game has no menu and map to open a story through yet"},
-    {"toddler", "random play needs things that can be touched, and the game has none yet"},
 };
 
 }  // namespace
@@ -111,6 +147,7 @@ bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& 
       return false;
     }
   }
+  if (verb == "toddler" && !words[0].quoted) return ParseToddler(words, out, error);
   const Syntax* syntax = nullptr;
   for (const Syntax& s : kSyntax)
     if (s.word == verb && !words[0].quoted) syntax = &s;
@@ -147,8 +184,7 @@ bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& 
     case Kind::Until:
       out.event_kind = words[1].text;
       out.event_name = words[2].text;
-      if (std::find(std::begin(kEventKinds), std::end(kEventKinds), out.event_kind) ==
-          std::end(kEventKinds)) {
+      if (!KnownEventKind(out.event_kind)) {
         error = fmt::format("'until' knows no event kind '{}'", out.event_kind);
         return false;
       }

@@ -1,6 +1,7 @@
 #include "script_player.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include <fmt/format.h>
@@ -20,18 +21,21 @@ constexpr double kDragSeconds = 1;
 constexpr double kRubSeconds = 3;
 constexpr double kRubTurnSeconds = 0.25;  // one small circle
 constexpr float kRubRadius = 12;          // pixels
+constexpr float kToddlerGridStep = 16;    // pixels; about a small fingertip
 
 using Type = platform::InputEvent::Type;
 
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(platform::SimulatedPlatform& device, Game& game, Trace& trace,
-                           SceneDrawing& drawing, TargetFinder::Raycast raycast, Screen screen)
+                           SceneDrawing& drawing, TargetFinder::Raycast raycast, Screen screen, uint64_t seed)
     : device_(device),
       game_(game),
       trace_(trace),
       drawing_(drawing),
-      targets_(std::move(raycast), screen.width, screen.height),
+      targets_(raycast, screen.width, screen.height),
+      toddler_targets_(raycast, screen.width, screen.height, kToddlerGridStep),
+      toddler_(seed, {screen.width, screen.height}, device.GetClock().FramesPerSecond()),
       screen_(screen) {}
 
 int ScriptPlayer::FramesFor(double seconds) const {
@@ -51,9 +55,10 @@ void ScriptPlayer::AfterFrame() {
   if (after_frame_) after_frame_();
 }
 
-void ScriptPlayer::Push(Type type, Point at) {
+void ScriptPlayer::Push(Type type, Point at, int pointer) {
   platform::InputEvent e;
   e.type = type;
+  e.pointer = pointer;
   e.x = at.x, e.y = at.y;
   device_.GetInput().Push(std::move(e));
 }
@@ -88,6 +93,43 @@ bool ScriptPlayer::Until(const ScriptCommand& command, std::string& error) {
     Step(1);
   }
   error = fmt::format("it did not come within {} s", command.seconds);
+  return false;
+}
+
+bool ScriptPlayer::PlayToddler(const ScriptCommand& command, std::string& error) {
+  const bool waiting = !command.event_kind.empty();
+  const auto came = [&] { return waiting && trace_.Seen(command.event_kind, command.event_name); };
+  const Toddler::Scan scan = [this] { return toddler_targets_.Hittables(); };
+  const int allowed = FramesFor(command.seconds);
+  // What is still held when time is up, to be let go.
+  std::map<int, platform::InputEvent> fingers;
+  bool back_held = false;
+  int frame = 0;
+  bool done = came();
+  while (!done && frame < allowed && game_.Running()) {
+    const Toddler::Action action = toddler_.Next(scan, command.roam);
+    if (action_log_) action_log_(fmt::format("toddler {:.3f} {}", trace_.Seconds(), action.text));
+    for (size_t i = 0; i < action.frames.size() && !done && frame < allowed && game_.Running(); ++i) {
+      for (const platform::InputEvent& e : action.frames[i]) {
+        if (e.type == Type::PointerDown) fingers[e.pointer] = e;
+        if (e.type == Type::PointerMove) fingers[e.pointer].x = e.x, fingers[e.pointer].y = e.y;
+        if (e.type == Type::PointerUp) fingers.erase(e.pointer);
+        if (e.type == Type::KeyDown || e.type == Type::KeyUp) back_held = e.type == Type::KeyDown;
+        device_.GetInput().Push(platform::InputEvent(e));
+      }
+      Step(1);
+      ++frame;
+      done = came();
+    }
+  }
+  if (!fingers.empty() || back_held) {
+    for (const auto& [pointer, last] : fingers) Push(Type::PointerUp, {last.x, last.y}, pointer);
+    if (back_held) PushKey(Type::KeyUp, platform::Key::Back);
+    Step(1);
+  }
+  if (!waiting || done) return true;
+  error = game_.Running() ? fmt::format("it did not come within {} s", command.seconds)
+                          : "the game quit before it came";
   return false;
 }
 
@@ -201,6 +243,8 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       return true;
     case Kind::Shot:
       return Shot(command.text, error);
+    case Kind::Toddler:
+      return PlayToddler(command, error);
   }
   return true;
 }

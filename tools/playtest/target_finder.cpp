@@ -29,8 +29,8 @@ std::vector<Scene*> SearchedScenes() {
 
 }  // namespace
 
-TargetFinder::TargetFinder(Raycast raycast, int width, int height)
-    : raycast_(std::move(raycast)), width_(width), height_(height) {}
+TargetFinder::TargetFinder(Raycast raycast, int width, int height, float grid_step)
+    : raycast_(std::move(raycast)), width_(width), height_(height), grid_step_(grid_step) {}
 
 Object* TargetFinder::Find(std::string_view name) {
   const size_t slash = name.find('/');
@@ -51,12 +51,12 @@ Object* TargetFinder::Find(std::string_view name) {
   return nullptr;
 }
 
-int TargetFinder::Columns() const { return std::max(1, static_cast<int>(std::floor(width_ / kGridStep))); }
-int TargetFinder::Rows() const { return std::max(1, static_cast<int>(std::floor(height_ / kGridStep))); }
+int TargetFinder::Columns() const { return std::max(1, static_cast<int>(std::floor(width_ / grid_step_))); }
+int TargetFinder::Rows() const { return std::max(1, static_cast<int>(std::floor(height_ / grid_step_))); }
 
 glm::vec2 TargetFinder::GridPoint(int index) const {
-  return {(static_cast<float>(index % Columns()) + 0.5f) * kGridStep,
-          (static_cast<float>(index / Columns()) + 0.5f) * kGridStep};
+  return {(static_cast<float>(index % Columns()) + 0.5f) * grid_step_,
+          (static_cast<float>(index / Columns()) + 0.5f) * grid_step_};
 }
 
 std::vector<Object*> TargetFinder::NearestOnGrid() const {
@@ -108,16 +108,17 @@ std::vector<TargetFinder::Hittable> TargetFinder::Hittables() const {
   if (!raycast_) return found;
   std::map<Object*, size_t> index;
   const std::vector<Object*> nearest = NearestOnGrid();
-  const float half = kGridStep / 2;
+  const float half = grid_step_ / 2;
   for (size_t i = 0; i < nearest.size(); ++i) {
     if (!nearest[i]) continue;
     const glm::vec2 p = GridPoint(static_cast<int>(i));
     auto [at, added] = index.try_emplace(nearest[i], found.size());
     if (added) {
-      found.push_back({nearest[i], p.x - half, p.y - half, kGridStep, kGridStep});
+      found.push_back({nearest[i], p.x - half, p.y - half, grid_step_, grid_step_, {p}});
       continue;
     }
     Hittable& h = found[at->second];
+    h.points.push_back(p);
     const float right = std::max(h.x + h.width, p.x + half), top = std::max(h.y + h.height, p.y + half);
     h.x = std::min(h.x, p.x - half);
     h.y = std::min(h.y, p.y - half);

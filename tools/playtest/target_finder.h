@@ -19,8 +19,8 @@ class TargetFinder {
   using Raycast = std::function<std::vector<PointerTarget>(glm::vec2 screen_point)>;
   static constexpr float kGridStep = 4;  // pixels; a thing smaller than this may be missed
 
-  // An empty raycast means nothing can be hit yet.
-  TargetFinder(Raycast raycast, int width, int height);
+  // An empty raycast means nothing can be hit yet; grid_step is in pixels.
+  TargetFinder(Raycast raycast, int width, int height, float grid_step = kGridStep);
 
   // An object by path ("Room/Fridge", from a root) or by name, active scene first.
   static Object* Find(std::string_view name);
@@ -30,7 +30,8 @@ class TargetFinder {
 
   struct Hittable {
     Object* object;
-    float x, y, width, height;  // the grid points that hit it, pixels from the bottom left
+    float x, y, width, height;      // the grid points that hit it, pixels from the bottom left
+    std::vector<glm::vec2> points;  // those points themselves
   };
   // Every object that some point of the screen hits first, in the order the grid meets them.
   std::vector<Hittable> Hittables() const;
@@ -44,6 +45,7 @@ class TargetFinder {
 
   Raycast raycast_;
   int width_, height_;
+  float grid_step_;
 };
 
 }  // namespace engine

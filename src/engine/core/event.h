@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -10,9 +11,10 @@
 namespace engine {
 
 // A multicast list of handlers, each an owner and a method, so that it can be compared and
-// removed. A handler whose owner is gone is skipped and dropped. Raising walks the list as it
-// was when the raise began, so handlers may add and remove handlers (also themselves).
-// Handlers run in the order added; one added twice runs twice. Exceptions reach the raiser.
+// removed. A handler whose owner is gone is skipped and dropped. A raise calls the handlers that
+// were there when it began, less those removed meanwhile, so handlers may add and remove
+// handlers (also themselves). Handlers run in the order added; one added twice runs twice.
+// Exceptions reach the raiser.
 template <class... Args>
 class Event {
  public:
@@ -26,47 +28,62 @@ class Event {
   void Add(void (*function)(Args...)) { handlers_.push_back(MakeFree(function)); }
   // Any callable; removable only with RemoveOwner, and dies with its owner (may be null).
   void Add(const Tracked* owner, std::function<void(Args...)> call) {
-    Handler h;
-    h.call = std::move(call);
-    SetOwner(h, owner);
-    h.anonymous = true;
+    auto h = std::make_shared<Handler>();
+    h->call = std::move(call);
+    SetOwner(*h, owner);
+    h->anonymous = true;
     handlers_.push_back(std::move(h));
   }
 
   // Removes the last matching handler, as a multicast delegate does. False when none matched.
   template <class O>
   bool Remove(O* owner, void (O::*method)(Args...)) {
-    return RemoveMatching(Make(owner, method));
+    return RemoveMatching(*Make(owner, method));
   }
-  bool Remove(void (*function)(Args...)) { return RemoveMatching(MakeFree(function)); }
+  bool Remove(void (*function)(Args...)) { return RemoveMatching(*MakeFree(function)); }
   void RemoveOwner(const Tracked* owner) {
-    std::erase_if(handlers_, [&](const Handler& h) { return h.owned && h.index == owner->HandleIndex(); });
+    for (auto& h : handlers_)
+      if (h->owned && h->index == owner->HandleIndex()) Drop(*h);
+    Sweep();
   }
   template <class O>
   bool Contains(O* owner, void (O::*method)(Args...)) const {
-    Handler probe = Make(owner, method);
-    for (const Handler& h : handlers_)
-      if (Same(h, probe)) return true;
+    auto probe = Make(owner, method);
+    for (const auto& h : handlers_)
+      if (!h->removed && Same(*h, *probe)) return true;
     return false;
   }
-  void Clear() { handlers_.clear(); }
-  bool Empty() const { return handlers_.empty(); }
-  size_t Count() const { return handlers_.size(); }
+  void Clear() {
+    for (auto& h : handlers_) Drop(*h);
+    Sweep();
+  }
+  bool Empty() const { return Count() == 0; }
+  size_t Count() const {
+    size_t n = 0;
+    for (const auto& h : handlers_) n += !h->removed;
+    return n;
+  }
 
   void operator()(Args... args) {
     if (handlers_.empty()) return;
-    std::vector<Handler> snapshot = handlers_;
-    bool dead = false;
-    for (Handler& h : snapshot) {
-      if (h.owned && !Tracked::Resolve(h.index, h.generation)) {
-        dead = true;
+    struct Depth {
+      Event& e;
+      explicit Depth(Event& ev) : e(ev) { ++e.raising_; }
+      ~Depth() {
+        --e.raising_;
+        e.Sweep();
+      }
+    } depth(*this);
+    // Added during the raise means after its end: only the first `count` are this raise's.
+    const size_t count = handlers_.size();
+    for (size_t i = 0; i < count; ++i) {
+      std::shared_ptr<Handler> h = handlers_[i];  // kept alive even if the list changes under it
+      if (h->removed) continue;
+      if (h->owned && !Tracked::Resolve(h->index, h->generation)) {
+        Drop(*h);
         continue;
       }
-      h.call(args...);
-    }
-    if (dead) {
-      std::erase_if(handlers_,
-                    [](const Handler& h) { return h.owned && !Tracked::Resolve(h.index, h.generation); });
+      h->call(args...);
     }
   }
 
@@ -76,6 +93,7 @@ class Event {
     std::array<unsigned char, 16> key{};  // the method or function pointer's bytes
     bool owned = false;
     bool anonymous = false;
+    bool removed = false;
     uint32_t index = 0, generation = 0;
   };
 
@@ -86,35 +104,48 @@ class Event {
     h.generation = owner->HandleGeneration();
   }
   template <class O>
-  static Handler Make(O* owner, void (O::*method)(Args...)) {
+  static std::shared_ptr<Handler> Make(O* owner, void (O::*method)(Args...)) {
     static_assert(sizeof(method) <= 16);
-    Handler h;
-    std::memcpy(h.key.data(), &method, sizeof(method));
-    SetOwner(h, owner);
-    h.call = [owner, method](Args... a) { (owner->*method)(a...); };
+    auto h = std::make_shared<Handler>();
+    std::memcpy(h->key.data(), &method, sizeof(method));
+    SetOwner(*h, owner);
+    h->call = [owner, method](Args... a) { (owner->*method)(a...); };
     return h;
   }
-  static Handler MakeFree(void (*function)(Args...)) {
-    Handler h;
-    std::memcpy(h.key.data(), &function, sizeof(function));
-    h.call = function;
+  static std::shared_ptr<Handler> MakeFree(void (*function)(Args...)) {
+    auto h = std::make_shared<Handler>();
+    std::memcpy(h->key.data(), &function, sizeof(function));
+    h->call = function;
     return h;
   }
   static bool Same(const Handler& a, const Handler& b) {
     return !a.anonymous && a.owned == b.owned && a.index == b.index && a.generation == b.generation &&
            a.key == b.key;
   }
+  void Drop(Handler& h) {
+    h.removed = true;
+    dirty_ = true;
+  }
+  // Removed handlers leave the list only when no raise walks it.
+  void Sweep() {
+    if (raising_ > 0 || !dirty_) return;
+    std::erase_if(handlers_, [](const std::shared_ptr<Handler>& h) { return h->removed; });
+    dirty_ = false;
+  }
   bool RemoveMatching(const Handler& probe) {
     for (size_t i = handlers_.size(); i-- > 0;) {
-      if (Same(handlers_[i], probe)) {
-        handlers_.erase(handlers_.begin() + static_cast<long>(i));
+      if (!handlers_[i]->removed && Same(*handlers_[i], probe)) {
+        Drop(*handlers_[i]);
+        Sweep();
         return true;
       }
     }
     return false;
   }
 
-  std::vector<Handler> handlers_;
+  std::vector<std::shared_ptr<Handler>> handlers_;
+  int raising_ = 0;
+  bool dirty_ = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ void TellListener(std::string_view kind, std::string_view name, std::string_view
 }  // namespace
 
 void TraceEvents::SetListener(TraceEvents* l) { listener = l; }
+bool TraceEvents::Listening() { return listener != nullptr; }
 
 void TraceEvents::Sound(std::string_view clip, std::string_view group) { TellListener("sound", clip, group); }
 void TraceEvents::Missing(std::string_view what) { TellListener("missing", what); }

@@ -13,6 +13,8 @@ class TraceEvents {
 
   // The listener must outlive its time here; null removes it.
   static void SetListener(TraceEvents* listener);
+  // For tellers whose name costs something to make.
+  static bool Listening();
 
   static void Sound(std::string_view clip, std::string_view group);  // a clip began
   static void Missing(std::string_view what);                        // a sound or resource not found

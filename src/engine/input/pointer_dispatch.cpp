@@ -123,7 +123,9 @@ void PointerDispatch::Dispatch() {
   data_.pointer = pointer->id;
   data_.position = pointer->position;
   data_.delta = pointer->pressed ? glm::vec2(0) : pointer->delta;  // a new finger comes from nowhere
-  const std::vector<PointerTarget> targets = RaycastAll(pointer->position);
+  const bool covered = covered_ && covered_(pointer->position);
+  const std::vector<PointerTarget> targets =
+      covered ? std::vector<PointerTarget>{} : RaycastAll(pointer->position);
   data_.hit = targets.empty() ? RayHit{} : targets.front().hit;
   data_.world_position = data_.hit.point;
   // Each handler may destroy what lies under the finger, so it is looked up again after each step.

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
@@ -36,6 +39,10 @@ class PointerDispatch {
   void RemoveRaycaster(int id);
   // Everything under a screen point, nearest first.
   std::vector<PointerTarget> RaycastAll(glm::vec2 screen_point) const;
+  // Something drawn over the whole scene (the developers' overlay) may hold the pointer: where
+  // `covered` says so, the scene sees the finger over nothing, so it gets no enter, press or
+  // click there; a drag begun in the scene goes on. Empty covers nothing.
+  void SetCover(std::function<bool(glm::vec2 screen_point)> covered) { covered_ = std::move(covered); }
 
   // Once a frame, after the input state has taken the frame's events.
   void Dispatch();
@@ -56,6 +63,7 @@ class PointerDispatch {
   void Lift();
 
   std::vector<Raycaster> raycasters_;
+  std::function<bool(glm::vec2)> covered_;
   int next_id_ = 1;
 
   int pointer_ = -1;  // the finger being followed, -1 when none

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/trace_events.h"
 #include "engine/render/png_file.h"
 #include "engine/resources/resources.h"
 
@@ -20,6 +21,7 @@ const Image* ImageLibrary::Find(std::string_view path) {
     if (auto decoded = DecodePng(*bytes, path)) image = std::make_unique<Image>(std::move(*decoded));
   } else {
     Log::Warning(fmt::format("no picture '{}' among the resources", path));
+    TraceEvents::Missing(path);
   }
   const Image* found = image.get();
   images_.emplace(std::string(path), std::move(image));

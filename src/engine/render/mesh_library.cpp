@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/trace_events.h"
 #include "engine/render/mesh_file.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/resources/resources.h"
@@ -28,6 +29,7 @@ std::shared_ptr<const MeshData> MeshLibrary::File(std::string_view path) {
       Log::Error(fmt::format("mesh {}: {}", path, error));
   } else {
     Log::Error(fmt::format("mesh {}: no such resource", path));
+    TraceEvents::Missing(path);
   }
   cache.emplace(std::string(path), mesh);
   return mesh;

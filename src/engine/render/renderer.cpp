@@ -115,6 +115,8 @@ struct Renderer::Impl {
   GLuint bones_buffer = 0;
   GLuint quad_vao = 0;
   GLuint quad_buffers[2] = {0, 0};
+  GLuint triangle_vao = 0;
+  GLuint triangle_buffers[2] = {0, 0};
   std::unordered_map<std::uint32_t, GpuMesh> meshes;
   std::uint32_t next_mesh = 1;
   std::unordered_map<std::uint32_t, RenderTarget> targets;
@@ -140,6 +142,8 @@ struct Renderer::Impl {
     gl.DeleteBuffers(1, &bones_buffer);
     gl.DeleteBuffers(2, quad_buffers);
     gl.DeleteVertexArrays(1, &quad_vao);
+    gl.DeleteBuffers(2, triangle_buffers);
+    gl.DeleteVertexArrays(1, &triangle_vao);
   }
 
   bool Init() {
@@ -193,6 +197,21 @@ struct Renderer::Impl {
     gl.EnableVertexAttribArray(2);
     gl.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
                            reinterpret_cast<void*>(offsetof(QuadVertex, colour)));
+
+    // The 2D layer's triangles feed the quad program: a missing z reads as 0.
+    gl.GenVertexArrays(1, &triangle_vao);
+    gl.BindVertexArray(triangle_vao);
+    gl.GenBuffers(2, triangle_buffers);
+    gl.BindBuffer(GL_ARRAY_BUFFER, triangle_buffers[0]);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, triangle_buffers[1]);
+    gl.EnableVertexAttribArray(0);
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex), nullptr);
+    gl.EnableVertexAttribArray(1);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                           reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+    gl.EnableVertexAttribArray(2);
+    gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(OverlayVertex),
+                           reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
     gl.BindVertexArray(0);
     return gl.GetError() == GL_NO_ERROR;
   }
@@ -620,7 +639,39 @@ struct Renderer::Impl {
       AddQuad(rect_corners(q.rect), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
     }
     FlushQuads();
+    if (std::holds_alternative<std::monostate>(overlay.full_screen)) DrawTriangles(overlay.triangles, scale);
     gl.DepthMask(GL_TRUE);
+  }
+
+  // Expects the quad program bound with the 2D layer's projection.
+  void DrawTriangles(const OverlayTriangles& triangles, glm::vec2 scale) {
+    if (triangles.Empty()) return;
+    gl.BindVertexArray(triangle_vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, triangle_buffers[0]);
+    gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.vertices.size() * sizeof(OverlayVertex)),
+                  triangles.vertices.data(), GL_STREAM_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(triangles.indices.size() * sizeof(std::uint32_t)),
+                  triangles.indices.data(), GL_STREAM_DRAW);
+    gl.BlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.ActiveTexture(GL_TEXTURE0);
+    for (const OverlayTriangleRun& run : triangles.runs) {
+      const std::size_t end = std::size_t(run.first_index) + run.index_count;
+      if (run.index_count == 0 || end > triangles.indices.size()) continue;
+      if (run.clip) {
+        const glm::vec4 clip = glm::vec4(*run.clip) * glm::vec4(scale, scale);
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(GLint(std::floor(clip.x)), GLint(std::floor(clip.y)), GLsizei(std::ceil(clip.z)),
+                   GLsizei(std::ceil(clip.w)));
+      } else {
+        gl.Disable(GL_SCISSOR_TEST);
+      }
+      gl.BindTexture(GL_TEXTURE_2D, run.texture ? ImageTexture(*run.texture) : white);
+      gl.DrawElements(GL_TRIANGLES, GLsizei(run.index_count), GL_UNSIGNED_INT,
+                      reinterpret_cast<void*>(std::size_t(run.first_index) * sizeof(std::uint32_t)));
+      stats.draw_calls++;
+    }
+    gl.Disable(GL_SCISSOR_TEST);
+    gl.BindVertexArray(0);
   }
 
   // ---- frames
@@ -664,7 +715,8 @@ struct Renderer::Impl {
       DrawSprites(frame, *camera, view_proj);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);
-    if (!frame.overlay.quads.empty() || !std::holds_alternative<std::monostate>(frame.overlay.full_screen)) {
+    if (!frame.overlay.quads.empty() || !frame.overlay.triangles.Empty() ||
+        !std::holds_alternative<std::monostate>(frame.overlay.full_screen)) {
       DrawOverlay(frame.overlay, screen_size);
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawing.h"
 
 #include "engine/render/point_light_component.h"
+#include "engine/ui/immediate/immediate_ui.h"
 #include "engine/ui/ui_drawing.h"
 #include "engine/video/movie_player.h"
 
@@ -93,6 +94,7 @@ SceneFrame SceneDrawing::Gather() {
     if (seen.Contains(component.GetObject().Layer())) drawable->Collect(scene);
   }
   ui::UiDrawing::Get().Collect(scene.frame.overlay);
+  ui::ImmediateUi::Get().Collect(scene.frame.overlay);
   MoviePlayer::Get().ShowIn(scene.frame.overlay);  // a film covers everything
   return scene;
 }

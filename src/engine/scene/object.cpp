@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/trace_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -29,6 +30,7 @@ void Object::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
   RefreshActive(parent_ ? parent_->active_in_hierarchy_ : true);
+  if (active && active_in_hierarchy_ && TraceEvents::Listening()) TraceEvents::Shown(Path());
 }
 
 // Every state in the subtree changes first; then the hooks run in tree order, each checking

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/trace_events.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ std::optional<AudioClip> AudioClips::Load(std::string_view path) {
     if (!clip) Log::Warning(fmt::format("sound '{}' cannot be read: {}", path, error));
   } else {
     Log::Warning(fmt::format("sound '{}' is missing", path));
+    TraceEvents::Missing(path);
   }
   if (!clip) {
     missing_.emplace(path);

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/trace_events.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "engine/sound/sound_system.h"
@@ -23,6 +24,7 @@ bool MoviePlayer::Play(std::string_view path) {
   auto bytes = Resources::ReadText(path);
   if (!bytes) {
     Log::Warning(fmt::format("film '{}' is missing", path));
+    TraceEvents::Missing(path);
     return false;
   }
   MovieDecoder next;
@@ -41,6 +43,7 @@ bool MoviePlayer::Play(std::string_view path) {
   sound_stream_ = SoundSystem::GetMixer().AddStream([this](float* interleaved_stereo, size_t frames) {
     return decoder_.ReadAudio(interleaved_stereo, frames);
   });
+  TraceEvents::Movie(path);
   return true;
 }
 

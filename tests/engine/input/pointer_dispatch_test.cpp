@@ -228,6 +228,32 @@ TEST_F(PointerDispatchTest, HigherPriorityRaycasterWins) {
   EXPECT_EQ(journal.front(), "Box enter");
 }
 
+// An overlay that covers the left of the screen: the scene there sees the finger over nothing,
+// while a drag begun beside it carries on across it.
+TEST_F(PointerDispatchTest, CoveredPointsReachNothingButADragGoesOn) {
+  Object* left = Prop("Left", {-3, 0, 0});
+  Object* right = Prop<Draggable>("Right", {3, 0, 0});
+  const float edge = At(glm::vec3(0)).x;
+  PointerDispatch::Get().SetCover([edge](glm::vec2 p) { return p.x < edge; });
+
+  Tap(At(left));
+  EXPECT_TRUE(journal.empty());
+  Tap(At(right));
+  EXPECT_EQ(journal, (Journal{"Right enter", "Right down", "Right up", "Right click", "Right exit"}));
+
+  journal.clear();
+  Down(At(right));
+  Move(At(left));
+  Up(At(left));
+  EXPECT_EQ(journal, (Journal{"Right enter", "Right down", "Right exit", "Right begin-drag", "Right drag",
+                              "Right up", "Right end-drag"}));
+
+  journal.clear();
+  PointerDispatch::Get().SetCover({});
+  Tap(At(left));
+  EXPECT_EQ(journal.back(), "Left exit");
+}
+
 TEST_F(PointerDispatchTest, FlatCollidersLieAboveTheWorldAndHitsOrderByDistance) {
   Object* card = Object::Create("Card");
   card->GetTransform().SetPosition({0, 0, 5});  // behind the box, yet above it

@@ -185,6 +185,41 @@ TEST_F(RenderTest, OverlayClipsFitsFilmsOnBlackAndUploadsEditedImages) {
   EXPECT_EQ(shown.Get(kWidth / 2, kHeight / 2).r, 255);
 }
 
+// Two runs of one triangle list over a red quad: a green one clipped to a small box, and one
+// textured blue; a film hides them both.
+TEST_F(RenderTest, OverlayTrianglesLieOverTheQuadsInTheirClipsAndUnderAFilm) {
+  const Image blue(1, 1, {0, 0, 255, 255});
+  const auto square = [](OverlayTriangles& t, glm::vec4 r, glm::u8vec4 colour) {
+    const auto base = std::uint32_t(t.vertices.size());
+    t.vertices.push_back({{r.x, r.y}, {0, 1}, colour});
+    t.vertices.push_back({{r.x + r.z, r.y}, {1, 1}, colour});
+    t.vertices.push_back({{r.x + r.z, r.y + r.w}, {1, 0}, colour});
+    t.vertices.push_back({{r.x, r.y + r.w}, {0, 0}, colour});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) t.indices.push_back(base + i);
+  };
+  Frame frame;
+  frame.overlay.Add({{0, 0, kWidth, kHeight}, {0, 0, 1, 1}, {1, 0, 0, 1}, TextureRef{}, std::nullopt});
+  OverlayTriangles& triangles = frame.overlay.triangles;
+  square(triangles, {0, 0, kWidth / 2, kHeight}, {0, 255, 0, 255});
+  triangles.runs.push_back({0, 6, nullptr, glm::ivec4(10, 10, 20, 20)});
+  square(triangles, {kWidth / 2, 0, kWidth / 2, kHeight / 2}, {255, 255, 255, 255});
+  triangles.runs.push_back({6, 6, &blue, std::nullopt});
+
+  const Image shown = Draw(frame);
+  const auto bottom_up = [&](int x, int y) { return shown.Get(x, kHeight - 1 - y); };
+  EXPECT_EQ(bottom_up(15, 15), Image::Texel(0, 255, 0, 255));
+  EXPECT_EQ(bottom_up(40, 15), Image::Texel(255, 0, 0, 255)) << "outside the clip";
+  EXPECT_EQ(bottom_up(15, 60), Image::Texel(255, 0, 0, 255)) << "outside the clip";
+  EXPECT_EQ(bottom_up(kWidth * 3 / 4, 20), Image::Texel(0, 0, 255, 255));
+  EXPECT_EQ(bottom_up(kWidth * 3 / 4, kHeight - 20), Image::Texel(255, 0, 0, 255));
+
+  Image white(1, 1, {255, 255, 255, 255});
+  frame.overlay.quads.clear();
+  frame.overlay.full_screen = &white;
+  frame.overlay.full_screen_aspect = float(kWidth) / kHeight;
+  EXPECT_EQ(Draw(frame).Get(15, kHeight - 16), Image::Texel(255, 255, 255, 255));
+}
+
 TEST_F(RenderTest, SkinnedMeshFollowsItsBonePalette) {
   MeshData sphere = MakeSphere(0.3f, {1, 1, 1}, 16, {0, 0, 1, 1});
   sphere.skinned = true;

@@ -5,7 +5,6 @@
 #include <map>
 #include <tuple>
 
-#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "bake/model_reader.h"
@@ -120,36 +119,37 @@ TEST_F(BakedToy, PaintIsCrispAndOcclusionDarkensOnlyWhereShut) {
   EXPECT_LT(in_hole, 0.8f) << "deep inside the bored hole is dark";
 }
 
-// A ball shut inside a shell is dark, unless it is a part that takes no occlusion.
-TEST(BakeOcclusion, APartCanDeclineOcclusion) {
-  for (const bool occluded : {true, false}) {
-    const std::string text = fmt::format(R"(
-occlusion: 0.2
+// A lid buried in a head is shut in at rest; one that takes no occlusion stays at full light, so it
+// shows no dark patch once turned out, and the head keeps its own occlusion.
+TEST(BakeOcclusion, APartThatTakesNoneStaysLitWhereBuried) {
+  constexpr const char* kHead = R"(
+occlusion: 0.1
+tolerance: 0.001
 parts:
-  - name: shell
+  - name: head
     colour: cream
-    cell: 0.03
-    shapes:
-      - ellipsoid: {{radii: 0.35}}
-      - ellipsoid: {{radii: 0.25}}
-        op: cut
-  - name: ball
-    colour: mint
     cell: 0.02
-    occluded: {}
-    shapes: [{{ellipsoid: {{radii: 0.15}}}}]
-)",
-                                         occluded);
-    const engine::MeshData mesh = BakeModel(ReadModelText(text, "shut.yaml"), 2);
-    ASSERT_EQ(mesh.parts.size(), 2u);
-    float brightest = 0;
-    const engine::MeshPart& ball = mesh.parts[1];
-    for (std::uint32_t i = ball.first_index; i < ball.first_index + ball.index_count; ++i)
-      brightest = std::max(brightest, mesh.vertices[mesh.indices[i]].baked.x);
+    shapes: [{ellipsoid: {radii: 0.3}}]
+  - name: buried lid
+    colour: coral
+    cell: 0.01
+    occluded: OCCLUDED
+    shapes: [{ellipsoid: {radii: 0.08}, at: [0, 0, -0.26]}]
+)";
+  for (const bool occluded : {true, false}) {
+    std::string text = kHead;
+    text.replace(text.find("OCCLUDED"), 8, occluded ? "true" : "false");
+    const engine::MeshData mesh = BakeModel(ReadModelText(text, "head.yaml"), 2);
+    const engine::MeshPart& lid = mesh.parts[1];
+    float darkest = 1;
+    for (std::uint32_t i = lid.first_index; i < lid.first_index + lid.index_count; ++i) {
+      const engine::MeshVertex& v = mesh.vertices[mesh.indices[i]];
+      if (glm::length(v.position) < 0.27f) darkest = std::min(darkest, v.baked.x);
+    }
     if (occluded)
-      EXPECT_LT(brightest, 0.8f);
+      EXPECT_LT(darkest, 0.5f) << "inside the head the lid is shut in";
     else
-      EXPECT_EQ(brightest, 1.0f);
+      EXPECT_EQ(darkest, 1.0f) << "a lid that takes no occlusion keeps full light";
   }
 }
 

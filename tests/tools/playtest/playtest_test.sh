@@ -40,7 +40,8 @@ run 'back\nwait 100\nhop\n'
 # Each bad line fails with status 1, naming its line; nothing after it runs.
 for bad in 'hop' 'wait' 'wait -1' 'wait soon' 'tap 1,2 3,4' 'drag 1,1' 'back now' 'shot' 'shot picture' \
   'tilt 1 1' 'tilt 0' 'type' 'type a b' 'tap "Big Hare' 'until scene' 'until weather x 1' 'until scene x soon' \
-  'objects now' 'open kitchen easy' 'toddler 5' 'tap Nobody' 'drag Boot 1,1' 'rub "Big Hare"'; do
+  'objects now' 'open kitchen easy' 'toddler' 'toddler soon' 'toddler roam' 'toddler until scene 5' \
+  'toddler until weather x 5' 'toddler 5 roam' 'tap Nobody' 'drag Boot 1,1' 'rub "Big Hare"'; do
   run "wait 0.1\n\n$bad\nwait 100\n"
   [ "$status" -eq 1 ] || fail "'$bad' exits $status"
   grep -q "line 3" <<<"$err" || fail "'$bad' does not name line 3: $err"
@@ -48,7 +49,7 @@ for bad in 'hop' 'wait' 'wait -1' 'wait soon' 'tap 1,2 3,4' 'drag 1,1' 'back now
 done
 
 # Bad usage is status 2.
-for usage in '--bogus' '--size 12' '--platform toaster' '--fps 0'; do
+for usage in '--bogus' '--size 12' '--platform toaster' '--fps 0' '--scene Attic'; do
   run 'wait 1\n' $usage
   [ "$status" -eq 2 ] || fail "'$usage' exits $status"
 done
@@ -131,6 +132,46 @@ else
   [ "$status" -eq 1 ] || fail "a failed line while filming exits $status"
   [ "$(duration nb_frames v)" = 15 ] || fail "the film of a failed run has $(duration nb_frames v) pictures, not 15"
 fi
+
+# The toddler, in the yard of two boxes that log their clicks and drops, a way-out button and one
+# that confirms quitting; each button logs its press.
+yard=(--scene PlaytestYard)
+run 'toddler 30\n' "${yard[@]}" --seed 3
+[ "$status" -eq 0 ] || fail "toddler 30 exits $status: $err"
+grep -q '"kind":"log","name":"\(Red\|Blue\) Box clicked' <<<"$out" || fail "the toddler clicks no box: $out"
+grep -q '"name":"\(Red\|Blue\) Box dropped on' <<<"$out" || fail "the toddler drops no box on the other: $out"
+grep -q 'way out pressed\|quit confirmed' <<<"$out" && fail "the toddler left by the way out: $out"
+[ -z "$err" ] || fail "the toddler tells its actions unasked: $err"
+tail -n1 <<<"$out" | grep -q '"t":30.0' || fail "toddler 30 does not last 30 s: $(tail -n1 <<<"$out")"
+first=$out
+run 'toddler 30\n' "${yard[@]}" --seed 3
+[ "$out" = "$first" ] || fail "two toddler runs of seed 3 differ"
+run 'toddler 30\n' "${yard[@]}" --seed 4
+[ "$out" != "$first" ] || fail "seeds 3 and 4 play the same"
+
+# Roaming, it presses the way out and the back key, but never confirms quitting; on the boot
+# scene the back key ends the game.
+run 'toddler roam 60\n' "${yard[@]}" --seed 3 --verbose
+grep -q 'way out pressed' <<<"$out" || fail "roaming never presses the way out: $out"
+grep -q 'quit confirmed' <<<"$out" && fail "roaming confirmed quitting: $out"
+grep -q '^toddler [0-9.]* back$' <<<"$err" || fail "roaming never presses back: $err"
+[ "$(grep -c '^toddler ' <<<"$err")" -gt 20 ] || fail "--verbose does not tell each action: $err"
+grep -q toddler <<<"$out" && fail "the actions went into the trace: $out"
+PLAYTEST_VERBOSE=1 run 'toddler 5\n' "${yard[@]}"
+grep -q '^toddler 0.000 ' <<<"$err" || fail "PLAYTEST_VERBOSE does not tell the actions: $err"
+run 'toddler roam 120\n' --seed 3
+[ "$(tail -n1 <<<"$out" | sed 's/.*"t":\([0-9.]*\).*/\1/' | cut -d. -f1)" -lt 120 ] ||
+  fail "roaming on the boot scene never quits by the back key: $(tail -n1 <<<"$out")"
+
+# toddler until ends as soon as the event comes, or fails in time naming its line.
+run 'toddler until log "Red Box clicked" 60\nwait 1\n' "${yard[@]}"
+[ "$status" -eq 0 ] || fail "toddler until a click exits $status: $err"
+[ "$(grep -c '"Red Box clicked"' <<<"$out")" -eq 1 ] || fail "toddler until went on after the click: $out"
+run 'wait 0.5\ntoddler until log "Green Box clicked" 2\nwait 100\n' "${yard[@]}" --verbose
+[ "$status" -eq 1 ] || fail "toddler until an impossible event exits $status"
+grep -q 'line 2: .*it did not come within 2 s' <<<"$err" || fail "toddler until does not fail at line 2: $err"
+last=$(grep '^toddler ' <<<"$err" | tail -n1 | cut -d' ' -f2)
+awk -v t="$last" 'BEGIN { exit !(t < 2.5) }' || fail "toddler until played on past its 2 s: $last"
 
 [ "$failures" -eq 0 ] && echo "all playtest checks passed"
 exit $((failures > 0))

@@ -1,0 +1,14 @@
+#include "framework/ui/framework_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "framework/ui/canvas_constructor.h"
+#include "framework/ui/linker_service_fade.h"
+
+namespace engine {
+
+void RegisterFrameworkComponents(ComponentRegistry& registry) {
+  registry.Register<Linker::ServiceFade>("ServiceFade");
+  registry.Register<CanvasConstructor::ChangeToggle>("ChangeToggle");
+}
+
+}  // namespace engine
