@@ -69,4 +69,59 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
   return true;
 }
 
+bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
+                    const std::vector<std::vector<glm::mat4>>& frames) {
+  constexpr int kFrameWidth = 300;
+  constexpr int kMaxFrames = 16;  // one layer each
+  constexpr float kStripYaw = 25;
+  constexpr float kRoom = 1.15f;  // jumps and stretches reach past the model's rest bounds
+  if (frames.empty() || frames.size() > std::size_t(kMaxFrames)) {
+    error = "a strip has 1 to 16 frames";
+    return false;
+  }
+  const int count = int(frames.size());
+  const int width = kFrameWidth * count;
+  auto context = platform::OffscreenContext::Create(width, kViewHeight);
+  if (!context) {
+    error = "no GLES 3.0 driver for the preview";
+    return false;
+  }
+  context->MakeCurrent();
+  auto renderer = engine::Renderer::Create(*context);
+  if (!renderer) {
+    error = "the renderer could not start";
+    return false;
+  }
+  const glm::vec4 bounds = mesh.Bounds();
+  const glm::vec3 centre = glm::vec3(bounds) + glm::vec3(0, bounds.w * 0.08f, 0);
+  const float distance = bounds.w * kRoom / std::tan(glm::radians(kFovDegrees * 0.5f));
+  engine::Frame frame;
+  frame.look.pool_centre = centre;
+  frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
+  const engine::MeshId id = renderer->Upload(mesh);
+  for (int i = 0; i < count; ++i) {
+    frame.meshes.push_back({id, glm::mat4(1), {}, i, frames[std::size_t(i)]});
+    engine::View camera;
+    const float yaw = glm::radians(kStripYaw);
+    const float pitch = glm::radians(kPitchDegrees);
+    const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
+    camera.position = centre + from * distance;
+    camera.LookAt(centre);
+    camera.vertical_fov_degrees = kFovDegrees;
+    camera.far_plane = distance * 4;
+    camera.near_plane = distance * 0.05f;
+    camera.viewport = {float(i) / float(count), 0, 1.0f / float(count), 1};
+    camera.clear_colour = glm::vec4(kNight, 1);
+    camera.layer_mask = 1u << unsigned(i);
+    camera.depth = i;
+    frame.views.push_back(camera);
+  }
+  const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
+  if (picture.Empty() || !engine::WritePng(picture, png_path)) {
+    error = "the strip could not be drawn or written to " + png_path;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace bake
