@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/bone_palette.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "platform/egl/offscreen_context.h"
@@ -74,7 +75,7 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
   constexpr int kFrameWidth = 300;
   constexpr int kMaxFrames = 16;  // one layer each
   constexpr float kStripYaw = 25;
-  constexpr float kRoom = 1.15f;  // jumps and stretches reach past the model's rest bounds
+  constexpr float kRoom = 0.9f;  // of the posed reach: the corners of its box may leave the view
   if (frames.empty() || frames.size() > std::size_t(kMaxFrames)) {
     error = "a strip has 1 to 16 frames";
     return false;
@@ -92,9 +93,18 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
     error = "the renderer could not start";
     return false;
   }
-  const glm::vec4 bounds = mesh.Bounds();
-  const glm::vec3 centre = glm::vec3(bounds) + glm::vec3(0, bounds.w * 0.08f, 0);
-  const float distance = bounds.w * kRoom / std::tan(glm::radians(kFovDegrees * 0.5f));
+  // Framed on where the posed model reaches in any frame, so a jump or a lie stays in view.
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const auto& palette : frames)
+    for (const engine::MeshVertex& v : mesh.vertices) {
+      const glm::vec3 p = engine::BonePalette::Skin(v, palette);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+  const glm::vec3 centre = (low + high) * 0.5f;
+  const float reach = glm::length(high - low) * 0.5f;
+  const float distance = reach * kRoom / std::tan(glm::radians(kFovDegrees * 0.5f));
+  const glm::vec4 bounds(centre, reach);
   engine::Frame frame;
   frame.look.pool_centre = centre;
   frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;

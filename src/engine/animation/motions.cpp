@@ -48,7 +48,8 @@ float Envelope(float t, float at, float duration, float ramp, bool whole) {
 // mirrored for its right (L and R bones swap; turns about y and z and moves along x change sign).
 class Layer {
  public:
-  Layer(const Rig& rig, MotionTracks& tracks, int side) : rig_(rig), tracks_(tracks), right_(side < 0) {}
+  Layer(const Rig& rig, MotionTracks& tracks, const MotionParams& p)
+      : rig_(rig), tracks_(tracks), right_(p.side < 0), at_(p.at), end_(p.at + p.duration) {}
 
   void Add(std::string name, Channel channel, const std::function<float(float)>& offset) {
     float sign = 1;
@@ -59,10 +60,14 @@ class Layer {
     }
     const int bone = rig_.Find(name);
     if (bone < 0) return;
-    if (sign > 0)
-      tracks_.Add(bone, channel, offset);
-    else
-      tracks_.Add(bone, channel, [&offset](float t) { return -offset(t); });
+    // Nothing outside the motion's span; in a looping clip its end is open, so that a motion
+    // filling the loop is not counted twice where the end comes round to the start.
+    const bool loop = tracks_.Loop();
+    const float at = at_, end = end_;
+    tracks_.Add(bone, channel, [&offset, sign, loop, at, end](float t) {
+      const bool inside = t >= at && (loop ? t < end : t <= end);
+      return inside ? sign * offset(t) : 0.f;
+    });
   }
   // Both of a pair at once, unmirrored: "lid" gives lidL and lidR.
   void Both(const std::string& stem, Channel channel, const std::function<float(float)>& offset,
@@ -83,6 +88,7 @@ class Layer {
   const Rig& rig_;
   MotionTracks& tracks_;
   bool right_;
+  float at_, end_;
 };
 
 // A seeded sequence for the idle's blinks and glances, so that a seed gives the same times.
@@ -414,7 +420,7 @@ bool Motions::Lay(std::string_view name, MotionParams p, const Rig& rig, MotionT
   if (!e) return false;
   if (p.duration <= 0) p.duration = DefaultDuration(name, p, tracks.Length());
   if (p.side == 0) p.side = e->side;
-  Layer l(rig, tracks, p.side);
+  Layer l(rig, tracks, p);
   if (name == "breathe") Breathe(l, p, 3.4f, p.amount);
   if (name == "blink") Blink(l, p.at, p.duration, p.amount);
   if (name == "glance") Glance(l, p.at, p.duration, p.amount);
