@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -251,6 +253,38 @@ TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
   EXPECT_GT(glm::distance(moved, head_vertex.position), 0.01f);
   const MeshVertex& hips_vertex = renderer->Data()->vertices[0];
   EXPECT_LT(glm::distance(BonePalette::Skin(hips_vertex, renderer->Palette()), hips_vertex.position), 0.02f);
+}
+
+// Every clip the game ships composes against the real rigs and poses, and every rig has its shared
+// idle and sleep.
+TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
+  const char* source = std::getenv("LAMPLIGHT_SOURCE");
+  ASSERT_NE(source, nullptr);
+  const std::filesystem::path root = std::filesystem::path(source) / "assets";
+  const YAML::Node rigs = YAML::LoadFile((root / Rig::kResource).string())["rigs"];
+  int composed = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "animation")) {
+    if (entry.path().extension() != ".yaml" || entry.path().filename() == "poses.yaml") continue;
+    const std::string file = entry.path().string();
+    SCOPED_TRACE(file);
+    const YAML::Node node = YAML::LoadFile(file);
+    if (!ClipComposer::IsComposed(node)) continue;
+    std::vector<SceneError> errors;
+    const std::string rig_name = node["rig"].Scalar();
+    auto rig = Rig::Read("rigs.yaml", rig_name, rigs[rig_name], errors);
+    ASSERT_TRUE(rig);
+    const std::string poses_file = (root / PoseSet::ResourceOf(rig_name)).string();
+    auto poses = PoseSet::Read(poses_file, YAML::LoadFile(poses_file), *rig, errors);
+    ASSERT_TRUE(poses) << errors[0].Text();
+    EXPECT_TRUE(ClipComposer::Compose(file, node, *rig, *poses, errors)) << errors[0].Text();
+    ++composed;
+  }
+  EXPECT_GE(composed, 6);
+  for (const auto& rig : rigs)
+    for (const char* clip : {"idle", "sleep", "sleep_lying"})
+      EXPECT_TRUE(
+          std::filesystem::exists(root / "animation" / rig.first.Scalar() / (std::string(clip) + ".yaml")))
+          << rig.first.Scalar() << " " << clip;
 }
 
 }  // namespace
