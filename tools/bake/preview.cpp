@@ -75,7 +75,7 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
   constexpr int kFrameWidth = 300;
   constexpr int kMaxFrames = 16;  // one layer each
   constexpr float kStripYaw = 25;
-  constexpr float kRoom = 0.9f;  // of the posed reach: the corners of its box may leave the view
+  constexpr float kRoom = 1.05f;  // margin around the posed model
   if (frames.empty() || frames.size() > std::size_t(kMaxFrames)) {
     error = "a strip has 1 to 16 frames";
     return false;
@@ -102,8 +102,13 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
       high = glm::max(high, p);
     }
   const glm::vec3 centre = (low + high) * 0.5f;
-  const float reach = glm::length(high - low) * 0.5f;
-  const float distance = reach * kRoom / std::tan(glm::radians(kFovDegrees * 0.5f));
+  const glm::vec3 half = (high - low) * 0.5f;
+  const float reach = glm::length(half);
+  // Near enough that the taller of its height and its width fills the frame.
+  const float tan_high = std::tan(glm::radians(kFovDegrees * 0.5f));
+  const float tan_wide = tan_high * float(kFrameWidth) / float(kViewHeight);
+  const float distance =
+      kRoom * std::max(half.y / tan_high, std::max(half.x, half.z) / tan_wide) + reach * 0.5f;
   const glm::vec4 bounds(centre, reach);
   engine::Frame frame;
   frame.look.pool_centre = centre;

@@ -327,7 +327,7 @@ void Jump(Layer& l, const MotionParams& p) {
         Shape(p.at, p.duration, {{0, 0}, {0.22f, 6}, {0.45f, 8}, {0.74f, 4}, {1, 0}}, p.amount));
   l.Both(
       "arm", Channel::TurnZ,
-      Shape(p.at, p.duration, {{0, 0}, {0.22f, -12}, {0.45f, 75}, {0.66f, 40}, {0.8f, 6}, {1, 0}}, p.amount),
+      Shape(p.at, p.duration, {{0, 0}, {0.22f, -12}, {0.45f, 115}, {0.66f, 60}, {0.8f, 6}, {1, 0}}, p.amount),
       true);
   l.Both("leg", Channel::TurnX,
          Shape(p.at, p.duration, {{0, 0}, {0.4f, 0}, {0.5f, 12}, {0.62f, 0}, {1, 0}}, p.amount));
