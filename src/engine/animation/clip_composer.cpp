@@ -224,6 +224,9 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
       fail(item, fmt::format("no motion '{}'", motion));
     } else {
       motions.push_back({motion, params});
+      if (params.duration <= 0 && Motions::RunsToEnd(motion) && !plain["length"])
+        fail(item, fmt::format("{} lasts to the clip's end: give the clip a length or the motion a duration",
+                               motion));
       const float duration =
           params.duration > 0 ? params.duration : Motions::DefaultDuration(motion, params, 0);
       end = std::max(end, params.at + duration);

@@ -409,6 +409,11 @@ const std::vector<std::string_view>& Motions::Names() {
   return names;
 }
 
+bool Motions::RunsToEnd(std::string_view name) {
+  const Entry* e = FindEntry(name);
+  return e && e->duration <= 0;
+}
+
 float Motions::DefaultDuration(std::string_view name, const MotionParams& params, float clip_length) {
   const Entry* e = FindEntry(name);
   const float rest = std::max(0.05f, clip_length - params.at);

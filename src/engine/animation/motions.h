@@ -28,6 +28,9 @@ class Motions {
  public:
   static bool Known(std::string_view name);
   static const std::vector<std::string_view>& Names();
+  // True for motions that, without a duration, last to the clip's end (breathe, idle, walk, sneak,
+  // sleep).
+  static bool RunsToEnd(std::string_view name);
   // The seconds the motion takes when the clip does not say.
   static float DefaultDuration(std::string_view name, const MotionParams& params, float clip_length);
   // Lays the motion on the tracks; false when there is no such motion.

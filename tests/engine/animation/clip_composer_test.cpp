@@ -185,6 +185,7 @@ TEST_F(ClipComposerTest, UnknownNamesFailWithFileAndLine) {
       {"rig: tiny\ntimeline:\n  - {at: 0, motion: point, side: up}\n", 3, "L or R"},
       {"rig: tiny\nlength: 1\ntempo: 3\n", 3, "no 'tempo'"},
       {"rig: tiny\ntimeline:\n  - {at: 0, motion: nod, pose: sit}\n", 3, "one motion or one pose"},
+      {"rig: tiny\ntimeline:\n  - {at: 0, motion: walk}\n", 3, "give the clip a length"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.yaml);
