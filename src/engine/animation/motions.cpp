@@ -271,8 +271,7 @@ void ShakeHead(Layer& l, const MotionParams& p) {
 void Point(Layer& l, const MotionParams& p) {
   l.Add("armL", Channel::TurnX,
         Shape(p.at, p.duration, {{0, 0}, {0.1f, -8}, {0.32f, 78}, {0.8f, 74}, {1, 0}}, p.amount));
-  l.Add("armL", Channel::TurnZ,
-        Shape(p.at, p.duration, {{0, 0}, {0.32f, -18}, {0.8f, -18}, {1, 0}}, p.amount));
+  l.Add("armL", Channel::TurnZ, Shape(p.at, p.duration, {{0, 0}, {0.32f, 22}, {0.8f, 22}, {1, 0}}, p.amount));
   l.Add("forearmL", Channel::TurnX,
         Shape(p.at, p.duration, {{0, 0}, {0.2f, 25}, {0.36f, 4}, {0.8f, 6}, {1, 0}}, p.amount));
   l.Add("frontLegL", Channel::TurnX,

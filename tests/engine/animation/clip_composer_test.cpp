@@ -86,7 +86,7 @@ TEST_F(ClipComposerTest, TimelinesBecomeCurvesOnBonePaths) {
       {"[{at: 0, motion: nod, amount: 0.5}]", "hips/chest/head", "euler.x", 0.3f, -7},
       // A point is written for the left arm; the right side mirrors it and leaves the left alone.
       {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armR", "euler.x", 0.32f, 78},
-      {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armR", "euler.z", 0.56f, 18},
+      {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armR", "euler.z", 0.56f, -22},
       {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armL", "euler.x", 0.32f, 0},
   };
   for (const Case& c : cases) {
