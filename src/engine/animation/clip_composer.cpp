@@ -109,12 +109,38 @@ std::shared_ptr<AnimationClip> ClipComposer::Read(const std::string& file, const
 }
 
 std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, const YAML::Node& node,
-                                                     const Rig& rig, const PoseSet& poses,
+                                                     const Rig& base_rig, const PoseSet& poses,
                                                      std::vector<SceneError>& errors) {
   const size_t errors_before = errors.size();
   auto fail = [&](const YAML::Node& at, std::string message) {
     errors.push_back({file, LineOf(at), std::move(message)});
   };
+  // Bones a character adds to its rig that swing after their parents: a scarf, a long tail. Added
+  // after the rig's own, so the poses' bone numbers hold.
+  std::vector<std::string> followers;
+  std::shared_ptr<const Rig> extended;
+  if (const YAML::Node list = node["followers"]) {
+    std::vector<Rig::Bone> bones = base_rig.Bones();
+    for (const auto& f : list) {
+      if (!f.IsMap() || !f["name"] || !f["parent"]) {
+        fail(f, "a follower is {name, parent}");
+        continue;
+      }
+      const std::string name = f["name"].Scalar(), parent = f["parent"].Scalar();
+      followers.push_back(name);
+      if (base_rig.Find(name) >= 0) continue;  // the model's own rig has it already
+      int parent_index = -1;
+      for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].name == parent) parent_index = int(i);
+      if (parent_index < 0) {
+        fail(f, fmt::format("follower '{}': the {} rig has no bone '{}'", name, base_rig.Name(), parent));
+        continue;
+      }
+      bones.push_back({name, parent_index, glm::vec3(0), ""});
+    }
+    extended = Rig::Make(base_rig.Name(), std::move(bones));
+  }
+  const Rig& rig = extended ? *extended : base_rig;
   // What the plain clip format reads (length, loop, events, curves) it reads here too.
   YAML::Node plain(YAML::NodeType::Map);
   bool idle = true;
@@ -123,7 +149,7 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
   for (const auto& entry : node) {
     const std::string key = entry.first.Scalar();
     try {
-      if (key == "rig") {
+      if (key == "rig" || key == "followers") {
       } else if (key == "idle") {
         idle = entry.second.as<bool>();
       } else if (key == "seed") {
@@ -133,9 +159,10 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
       } else if (key == "length" || key == "loop" || key == "events" || key == "curves" || key == "name") {
         plain[key] = entry.second;
       } else {
-        fail(entry.first, fmt::format("a composed clip has no '{}' (rig, length, loop, seed, idle, timeline, "
-                                      "events, curves)",
-                                      key));
+        fail(entry.first,
+             fmt::format("a composed clip has no '{}' (rig, length, loop, seed, idle, followers, timeline, "
+                         "events, curves)",
+                         key));
       }
     } catch (const YAML::Exception&) {
       fail(entry.second, fmt::format("malformed '{}'", key));
@@ -260,7 +287,7 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
       const std::vector<float>& under = base.Track(b, Channel(c));
       for (size_t i = 0; i < t.size(); ++i) t[i] += under[i];
     }
-  FollowThrough::Apply(rig, tracks);
+  FollowThrough::Apply(rig, tracks, followers);
 
   // Every bone's turn is written, so that a clip leaves no bone where another clip put it; a bone's
   // place is written where a pose of the rig or this clip moves it.

@@ -19,6 +19,7 @@ namespace engine {
 //   length: 2.4          # seconds; the timeline's end when left out
 //   loop: false
 //   seed: 3              # picks the idle's blink and glance times
+//   followers: [{name: scarf, parent: chest}]   # bones the character adds that follow late
 //   timeline:
 //     - {at: 0, pose: arms_down}
 //     - {at: 0.3, motion: nod, amount: 1.2}

@@ -7,12 +7,13 @@
 
 namespace engine {
 
-void FollowThrough::Apply(const Rig& rig, MotionTracks& tracks) {
-  constexpr std::array<std::string_view, 4> kFollowers{"earL", "earR", "tail", "tailTip"};
+void FollowThrough::Apply(const Rig& rig, MotionTracks& tracks, const std::vector<std::string>& also) {
+  std::vector<std::string_view> followers{"earL", "earR", "tail", "tailTip"};
+  followers.insert(followers.end(), also.begin(), also.end());
   const float omega = 2 * std::numbers::pi_v<float> * kFrequency;
   const float dt = tracks.TimeOf(1);
   const int n = tracks.Samples();
-  for (std::string_view name : kFollowers) {
+  for (std::string_view name : followers) {
     const int bone = rig.Find(name);
     if (bone < 0) continue;
     const int parent = rig.Bones()[size_t(bone)].parent;

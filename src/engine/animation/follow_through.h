@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/animation/motion_tracks.h"
 #include "engine/animation/rig.h"
 
@@ -12,8 +15,8 @@ struct FollowThrough {
   static constexpr float kDamping = 0.3f;    // of critical
   static constexpr float kGain = 0.9f;       // share of the parent's turn that the bone keeps behind
 
-  // Bones that follow: earL, earR, tail and tailTip when the rig has them.
-  static void Apply(const Rig& rig, MotionTracks& tracks);
+  // Bones that follow: earL, earR, tail and tailTip when the rig has them, and the others named.
+  static void Apply(const Rig& rig, MotionTracks& tracks, const std::vector<std::string>& also = {});
 };
 
 }  // namespace engine

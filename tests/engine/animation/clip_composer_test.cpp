@@ -131,6 +131,20 @@ TEST_F(ClipComposerTest, EarsFollowTheHeadLateAndSettle) {
   EXPECT_LT(std::abs(ear->Evaluate(3)), 0.5f);  // settled after the head came home
 }
 
+TEST_F(ClipComposerTest, BonesACharacterAddsCanFollowToo) {
+  auto clip = Compose(
+      "{rig: tiny, length: 2, idle: false, followers: [{name: scarf, parent: chest}], "
+      "timeline: [{at: 0, motion: jump, duration: 1.2}]}");
+  ASSERT_TRUE(clip) << errors_[0].Text();
+  const AnimationCurve* scarf = CurveOf(*clip, "hips/chest/scarf", "euler.x");
+  ASSERT_NE(scarf, nullptr);
+  float most = 0;
+  for (float t = 0; t < 2; t += 0.05f) most = std::max(most, std::abs(scarf->Evaluate(t)));
+  EXPECT_GT(most, 2.f);
+  EXPECT_FALSE(Compose("{rig: tiny, length: 1, followers: [{name: scarf, parent: neck}]}"));
+  EXPECT_NE(errors_[0].message.find("no bone 'neck'"), std::string::npos) << errors_[0].message;
+}
+
 TEST_F(ClipComposerTest, LoopingClipsRunSmoothlyThroughTheSeam) {
   for (const char* motion : {"walk", "sleep"}) {
     auto clip =
