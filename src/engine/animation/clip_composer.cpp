@@ -287,6 +287,10 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
       const std::vector<float>& under = base.Track(b, Channel(c));
       for (size_t i = 0; i < t.size(); ++i) t[i] += under[i];
     }
+  // A blink over shut eyes keeps them shut rather than turning the lids on into the head.
+  for (const char* lid : {"lidL", "lidR"})
+    if (const int b = rig.Find(lid); b >= 0)
+      for (float& v : tracks.Track(b, Channel::TurnX)) v = std::clamp(v, Motions::kLidsClosed, 0.f);
   FollowThrough::Apply(rig, tracks, followers);
 
   // Every bone's turn is written, so that a clip leaves no bone where another clip put it; a bone's

@@ -360,8 +360,7 @@ void Sleep(Layer& l, const MotionParams& p) {
   Breathe(l, slow, 4.8f, 1.8f * p.amount);
   const float at = p.at, duration = p.duration;
   auto held = [=](float t) { return Envelope(t, at, duration, 0.8f, p.whole_loop || at == 0); };
-  constexpr float kClosed = -65;
-  l.Both("lid", Channel::TurnX, [=](float t) { return kClosed * held(t); });
+  l.Both("lid", Channel::TurnX, [=](float t) { return Motions::kLidsClosed * held(t); });
   const float period = FittedPeriod(duration, 4.8f);
   l.Add("head", Channel::TurnX,
         [=](float t) { return held(t) * (-9 - 1.5f * std::sin(2 * kPi * (t - at) / period)); });

@@ -26,6 +26,7 @@ struct MotionParams {
 // wind-up and a settle and adds its offsets to the tracks; bones a rig lacks are left out.
 class Motions {
  public:
+  static constexpr float kLidsClosed = -65;  // degrees of lid turn about x that shut an eye
   static bool Known(std::string_view name);
   static const std::vector<std::string_view>& Names();
   // True for motions that, without a duration, last to the clip's end (breathe, idle, walk, sneak,

@@ -35,6 +35,7 @@ constexpr const char* kPosesYaml = R"(poses:
   sit: {hips: {move: [0, -0.2, 0]}}
   wave: {armR: [0, 0, -120]}
   mouth_open: {mouth: {move: [0, 0, -0.03]}}
+  eyes_closed: {lidL: [-65, 0, 0], lidR: [-65, 0, 0]}
 )";
 
 class ClipComposerTest : public ::testing::Test {
@@ -80,6 +81,9 @@ TEST_F(ClipComposerTest, TimelinesBecomeCurvesOnBonePaths) {
       // A blink shuts both lids and opens them again.
       {"[{at: 0.5, motion: blink}]", "hips/chest/head/lidR", "euler.x", 0.59f, -65},
       {"[{at: 0.5, motion: blink}]", "hips/chest/head/lidL", "euler.x", 0.8f, 0},
+      // Over shut eyes a blink keeps them shut.
+      {"[{at: 0, pose: eyes_closed}, {at: 0.5, motion: blink}]", "hips/chest/head/lidL", "euler.x", 0.59f,
+       -65},
       // A nod winds up (head up) before it dips, and is scaled by its amount.
       {"[{at: 0, motion: nod}]", "hips/chest/head", "euler.x", 0.1f, 3},
       {"[{at: 0, motion: nod}]", "hips/chest/head", "euler.x", 0.3f, -14},
