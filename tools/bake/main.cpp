@@ -8,18 +8,23 @@
 
 #include "bake/baker.h"
 #include "bake/batch.h"
+#include "bake/clip_strip.h"
 #include "bake/model_reader.h"
 #include "bake/pose.h"
 #include "bake/preview.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Bakes model sources (.yaml) into run-time meshes (.lmesh)."};
-  std::string source, out, preview_model, pose;
+  std::string source, out, preview_model, pose, clip;
+  int frames = 8;
   int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
   app.add_option("source", source, "folder of model sources, or the PNG to write with --preview");
   app.add_option("out", out, "folder for the baked meshes");
   app.add_option("--preview", preview_model, "draw this model from four sides into the PNG named next");
   app.add_option("--pose", pose, "with --preview: a YAML of bone turns to draw a rigged model in");
+  app.add_option("--clip", clip, "with --preview: draw a strip of frames of this animation clip");
+  app.add_option("--frames", frames, "with --clip: how many frames the strip shows")
+      ->check(CLI::Range(1, 16));
   app.add_option("-j,--jobs", jobs, "threads to bake on")->check(CLI::Range(1, 256));
   CLI11_PARSE(app, argc, argv);
 
@@ -37,7 +42,12 @@ int main(int argc, char** argv) {
       const std::vector<glm::mat4> palette =
           pose.empty() ? std::vector<glm::mat4>{} : bake::ReadPoseFile(pose, mesh.bones);
       std::string error;
-      if (!bake::WritePreview(mesh, png, error, palette)) {
+      const bool written =
+          clip.empty() ? bake::WritePreview(mesh, png, error, palette)
+                       : bake::WriteClipStrip(
+                             mesh, png, error,
+                             bake::SampleClip(*bake::ReadPreviewClip(clip, mesh.bones), mesh.bones, frames));
+      if (!written) {
         fmt::print(stderr, "{}\n", error);
         return 1;
       }

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/render/bone_palette.h"
 #include "engine/render/png_file.h"
 #include "engine/render/renderer.h"
 #include "platform/egl/offscreen_context.h"
@@ -64,6 +65,75 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
   const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
   if (picture.Empty() || !engine::WritePng(picture, png_path)) {
     error = "the preview could not be drawn or written to " + png_path;
+    return false;
+  }
+  return true;
+}
+
+bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
+                    const std::vector<std::vector<glm::mat4>>& frames) {
+  constexpr int kFrameWidth = 300;
+  constexpr int kMaxFrames = 16;  // one layer each
+  constexpr float kStripYaw = 25;
+  constexpr float kRoom = 1.05f;  // margin around the posed model
+  if (frames.empty() || frames.size() > std::size_t(kMaxFrames)) {
+    error = "a strip has 1 to 16 frames";
+    return false;
+  }
+  const int count = int(frames.size());
+  const int width = kFrameWidth * count;
+  auto context = platform::OffscreenContext::Create(width, kViewHeight);
+  if (!context) {
+    error = "no GLES 3.0 driver for the preview";
+    return false;
+  }
+  context->MakeCurrent();
+  auto renderer = engine::Renderer::Create(*context);
+  if (!renderer) {
+    error = "the renderer could not start";
+    return false;
+  }
+  // Framed on where the posed model reaches in any frame, so a jump or a lie stays in view.
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const auto& palette : frames)
+    for (const engine::MeshVertex& v : mesh.vertices) {
+      const glm::vec3 p = engine::BonePalette::Skin(v, palette);
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+  const glm::vec3 centre = (low + high) * 0.5f;
+  const glm::vec3 half = (high - low) * 0.5f;
+  const float reach = glm::length(half);
+  // Near enough that the taller of its height and its width fills the frame.
+  const float tan_high = std::tan(glm::radians(kFovDegrees * 0.5f));
+  const float tan_wide = tan_high * float(kFrameWidth) / float(kViewHeight);
+  const float distance =
+      kRoom * std::max(half.y / tan_high, std::max(half.x, half.z) / tan_wide) + reach * 0.5f;
+  const glm::vec4 bounds(centre, reach);
+  engine::Frame frame;
+  frame.look.pool_centre = centre;
+  frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
+  const engine::MeshId id = renderer->Upload(mesh);
+  for (int i = 0; i < count; ++i) {
+    frame.meshes.push_back({id, glm::mat4(1), {}, i, frames[std::size_t(i)]});
+    engine::View camera;
+    const float yaw = glm::radians(kStripYaw);
+    const float pitch = glm::radians(kPitchDegrees);
+    const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
+    camera.position = centre + from * distance;
+    camera.LookAt(centre);
+    camera.vertical_fov_degrees = kFovDegrees;
+    camera.far_plane = distance * 4;
+    camera.near_plane = distance * 0.05f;
+    camera.viewport = {float(i) / float(count), 0, 1.0f / float(count), 1};
+    camera.clear_colour = glm::vec4(kNight, 1);
+    camera.layer_mask = 1u << unsigned(i);
+    camera.depth = i;
+    frame.views.push_back(camera);
+  }
+  const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
+  if (picture.Empty() || !engine::WritePng(picture, png_path)) {
+    error = "the strip could not be drawn or written to " + png_path;
     return false;
   }
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
@@ -13,5 +14,10 @@ namespace bake {
 // without one). False with a reason when there is no GL or no file.
 bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
                   std::span<const glm::mat4> palette = {});
+
+// Draws a strip of frames of a skinned mesh, one palette each, from three-quarters in front at dusk
+// light, left to right, and writes it as PNG. At most 16 frames.
+bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
+                    const std::vector<std::vector<glm::mat4>>& frames);
 
 }  // namespace bake

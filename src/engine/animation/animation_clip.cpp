@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/clip_composer.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ bool ReadKey(const YAML::Node& n, Keyframe& key) {
 
 std::shared_ptr<AnimationClip> AnimationClip::Read(const std::string& file, const YAML::Node& node,
                                                    std::vector<SceneError>& errors) {
+  if (ClipComposer::IsComposed(node)) return ClipComposer::Read(file, node, errors);
   size_t errors_before = errors.size();
   auto fail = [&](const YAML::Node& at, std::string message) {
     errors.push_back({file, LineOf(at), std::move(message)});

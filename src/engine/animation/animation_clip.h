@@ -36,6 +36,9 @@ struct ClipCurve {
 //     - {property: active, keys: [[0, 1], [1.2, 0]]}      # on/off keys hold their value
 //   events:
 //     - {time: 1.5, method: OnEndEatCarrot, arg: 1}
+//
+// A clip that names a `rig` is written as poses and motions on a timeline instead (see
+// clip_composer.h) and becomes curves on the rig's bones as it is read.
 struct AnimationClip {
   std::string name;
   float length = 1;

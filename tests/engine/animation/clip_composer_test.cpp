@@ -1,0 +1,310 @@
+#include "engine/animation/clip_composer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/render/bone_palette.h"
+#include "engine/render/mesh_file.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/stepped_engine.h"
+
+namespace engine {
+namespace {
+
+// A small two-legged rig: the bones composed clips lean on, at the cast's proportions.
+constexpr const char* kRigYaml = R"(rigs:
+  tiny:
+    - {name: hips, at: [0, 0.4, 0]}
+    - {name: chest, parent: hips, at: [0, 0.8, 0]}
+    - {name: head, parent: chest, at: [0, 1, 0]}
+    - {name: earL, parent: head, at: [0.3, 1.4, 0]}
+    - {name: mouth, parent: head, at: [0, 1.1, -0.4]}
+    - {name: lidL, parent: head, at: [0.1, 1.3, -0.2]}
+    - {name: lidR, parent: head, at: [-0.1, 1.3, -0.2]}
+    - {name: armL, parent: chest, at: [0.3, 0.8, 0]}
+    - {name: armR, parent: chest, at: [-0.3, 0.8, 0]}
+)";
+constexpr const char* kPosesYaml = R"(poses:
+  sit: {hips: {move: [0, -0.2, 0]}}
+  wave: {armR: [0, 0, -120]}
+  mouth_open: {mouth: {move: [0, 0, -0.03]}}
+  eyes_closed: {lidL: [-65, 0, 0], lidR: [-65, 0, 0]}
+)";
+
+class ClipComposerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<SceneError> errors;
+    rig_ = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+    ASSERT_TRUE(rig_);
+    poses_ = PoseSet::Read("poses.yaml", YAML::Load(kPosesYaml), *rig_, errors);
+    ASSERT_TRUE(poses_);
+  }
+  std::shared_ptr<AnimationClip> Compose(const std::string& yaml) {
+    errors_.clear();
+    return ClipComposer::Compose("clip.yaml", YAML::Load(yaml), *rig_, *poses_, errors_);
+  }
+  static const AnimationCurve* CurveOf(const AnimationClip& clip, const std::string& path,
+                                       const std::string& property) {
+    for (const ClipCurve& c : clip.curves)
+      if (c.path == path && c.property == property) return &c.curve;
+    return nullptr;
+  }
+  std::shared_ptr<const Rig> rig_;
+  std::shared_ptr<const PoseSet> poses_;
+  std::vector<SceneError> errors_;
+};
+
+TEST_F(ClipComposerTest, TimelinesBecomeCurvesOnBonePaths) {
+  struct Case {
+    const char* timeline;
+    const char* path;
+    const char* property;
+    float time;
+    float value;
+  };
+  const Case cases[] = {
+      // A pose holds from its time; a move is added to the bone's rest place.
+      {"[{at: 0, pose: sit}]", "hips", "position.y", 0.5f, 0.2f},
+      {"[{at: 0, pose: mouth_open}]", "hips/chest/head/mouth", "position.z", 0.9f, -0.43f},
+      // Eased in over its blend: halfway at half the blend, there at its end.
+      {"[{at: 1, pose: wave, blend: 0.5}]", "hips/chest/armR", "euler.z", 1.25f, -60},
+      {"[{at: 1, pose: wave, blend: 0.5}]", "hips/chest/armR", "euler.z", 1.8f, -120},
+      {"[{at: 1, pose: wave, blend: 0.5}]", "hips/chest/armR", "euler.z", 0.9f, 0},
+      // A blink shuts both lids and opens them again.
+      {"[{at: 0.5, motion: blink}]", "hips/chest/head/lidR", "euler.x", 0.59f, -65},
+      {"[{at: 0.5, motion: blink}]", "hips/chest/head/lidL", "euler.x", 0.8f, 0},
+      // Over shut eyes a blink keeps them shut.
+      {"[{at: 0, pose: eyes_closed}, {at: 0.5, motion: blink}]", "hips/chest/head/lidL", "euler.x", 0.59f,
+       -65},
+      // A nod winds up (head up) before it dips, and is scaled by its amount.
+      {"[{at: 0, motion: nod}]", "hips/chest/head", "euler.x", 0.1f, 3},
+      {"[{at: 0, motion: nod}]", "hips/chest/head", "euler.x", 0.3f, -14},
+      {"[{at: 0, motion: nod, amount: 0.5}]", "hips/chest/head", "euler.x", 0.3f, -7},
+      // A point is written for the left arm; the right side mirrors it and leaves the left alone.
+      {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armR", "euler.x", 0.32f, 78},
+      {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armR", "euler.z", 0.56f, -22},
+      {"[{at: 0, motion: point, side: R, duration: 1}]", "hips/chest/armL", "euler.x", 0.32f, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.timeline) + " " + c.path + " " + c.property);
+    auto clip = Compose(std::string("{rig: tiny, length: 2, idle: false, timeline: ") + c.timeline + "}");
+    ASSERT_TRUE(clip) << (errors_.empty() ? "" : errors_[0].Text());
+    const AnimationCurve* curve = CurveOf(*clip, c.path, c.property);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_NEAR(curve->Evaluate(c.time), c.value, 0.35f + std::abs(c.value) * 0.03f);
+  }
+}
+
+TEST_F(ClipComposerTest, EveryBoneIsWrittenSoNoClipLeavesAnotherClipsTurnBehind) {
+  auto clip = Compose("{rig: tiny, length: 1, idle: false, timeline: [{at: 0, motion: blink}]}");
+  ASSERT_TRUE(clip);
+  for (const Rig::Bone& bone : rig_->Bones())
+    for (const char* axis : {"euler.x", "euler.y", "euler.z"})
+      EXPECT_NE(CurveOf(*clip, bone.path, axis), nullptr) << bone.path << " " << axis;
+  // The length is the timeline's end when the clip does not give one.
+  auto open = Compose("{rig: tiny, timeline: [{at: 0.5, motion: nod, duration: 1.5}]}");
+  ASSERT_TRUE(open);
+  EXPECT_FLOAT_EQ(open->length, 2);
+}
+
+TEST_F(ClipComposerTest, EarsFollowTheHeadLateAndSettle) {
+  auto clip = Compose("{rig: tiny, length: 3, idle: false, timeline: [{at: 0, motion: shake_head}]}");
+  ASSERT_TRUE(clip);
+  const AnimationCurve* head = CurveOf(*clip, "hips/chest/head", "euler.y");
+  const AnimationCurve* ear = CurveOf(*clip, "hips/chest/head/earL", "euler.y");
+  ASSERT_TRUE(head && ear);
+  // Where each points: the ear turns with its head, plus its own lag.
+  auto peak = [](auto&& value) {
+    float best = 0, at = 0;
+    for (float t = 0; t < 3; t += 1.f / 120)
+      if (std::abs(value(t)) > best) best = std::abs(value(t)), at = t;
+    return at;
+  };
+  const float head_peak = peak([&](float t) { return head->Evaluate(t); });
+  const float ear_peak = peak([&](float t) { return head->Evaluate(t) + ear->Evaluate(t); });
+  EXPECT_GT(ear_peak, head_peak + 0.05f);
+  EXPECT_GT(std::abs(ear->Evaluate(0.3f)), 1.f);
+  EXPECT_LT(std::abs(ear->Evaluate(3)), 0.5f);  // settled after the head came home
+}
+
+TEST_F(ClipComposerTest, BonesACharacterAddsCanFollowToo) {
+  auto clip = Compose(
+      "{rig: tiny, length: 2, idle: false, followers: [{name: scarf, parent: chest}], "
+      "timeline: [{at: 0, motion: jump, duration: 1.2}]}");
+  ASSERT_TRUE(clip) << errors_[0].Text();
+  const AnimationCurve* scarf = CurveOf(*clip, "hips/chest/scarf", "euler.x");
+  ASSERT_NE(scarf, nullptr);
+  float most = 0;
+  for (float t = 0; t < 2; t += 0.05f) most = std::max(most, std::abs(scarf->Evaluate(t)));
+  EXPECT_GT(most, 2.f);
+  EXPECT_FALSE(Compose("{rig: tiny, length: 1, followers: [{name: scarf, parent: neck}]}"));
+  EXPECT_NE(errors_[0].message.find("no bone 'neck'"), std::string::npos) << errors_[0].message;
+}
+
+TEST_F(ClipComposerTest, LoopingClipsRunSmoothlyThroughTheSeam) {
+  for (const char* motion : {"walk", "sleep"}) {
+    auto clip =
+        Compose(std::string("{rig: tiny, length: 4.44, loop: true, seed: 3, timeline: [{at: 0, motion: ") +
+                motion + "}]}");
+    ASSERT_TRUE(clip);
+    // From just before the end round to just after the start is one small step, like any other.
+    constexpr float kStep = 1.f / 60;
+    for (const ClipCurve& c : clip->curves) {
+      SCOPED_TRACE(std::string(motion) + " " + c.path + " " + c.property);
+      const float end = c.curve.Evaluate(clip->length), start = c.curve.Evaluate(0);
+      EXPECT_NEAR(start, end, 0.05f);
+      EXPECT_NEAR(c.curve.Evaluate(clip->length - kStep), start, 1.5f);
+      EXPECT_NEAR(c.curve.Evaluate(kStep), end, 1.5f);
+    }
+  }
+}
+
+TEST_F(ClipComposerTest, IdleBlinksAtSeededTimes) {
+  auto blinks = [&](int seed) {
+    auto clip = Compose("{rig: tiny, length: 12, loop: true, seed: " + std::to_string(seed) + "}");
+    EXPECT_TRUE(clip);
+    std::vector<float> shut;
+    if (!clip) return shut;
+    const AnimationCurve* lid = CurveOf(*clip, "hips/chest/head/lidL", "euler.x");
+    bool closed = false;
+    for (float t = 0; t < 12; t += 1.f / 60) {
+      const bool now = lid->Evaluate(t) < -50;
+      if (now && !closed) shut.push_back(t);
+      closed = now;
+    }
+    return shut;
+  };
+  const std::vector<float> first = blinks(5);
+  EXPECT_GE(first.size(), 3u);  // every few seconds
+  for (size_t i = 1; i < first.size(); ++i) EXPECT_GT(first[i] - first[i - 1], 0.25f);
+  EXPECT_EQ(blinks(5), first);
+  EXPECT_NE(blinks(6), first);
+}
+
+TEST_F(ClipComposerTest, UnknownNamesFailWithFileAndLine) {
+  struct Case {
+    const char* yaml;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"rig: tiny\ntimeline:\n  - {at: 0, motion: dance}\n", 3, "no motion 'dance'"},
+      {"rig: tiny\ntimeline:\n  - {at: 0, pose: sit}\n  - {at: 1, pose: cartwheel}\n", 4,
+       "no pose 'cartwheel'"},
+      {"rig: tiny\ntimeline:\n  - {at: 0, motion: nod, speed: 2}\n", 3, "no 'speed'"},
+      {"rig: tiny\ntimeline:\n  - {at: 0, motion: point, side: up}\n", 3, "L or R"},
+      {"rig: tiny\nlength: 1\ntempo: 3\n", 3, "no 'tempo'"},
+      {"rig: tiny\ntimeline:\n  - {at: 0, motion: nod, pose: sit}\n", 3, "one motion or one pose"},
+      {"rig: tiny\ntimeline:\n  - {at: 0, motion: walk}\n", 3, "give the clip a length"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yaml);
+    EXPECT_FALSE(Compose(c.yaml));
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_EQ(errors_[0].file, "clip.yaml");
+    EXPECT_EQ(errors_[0].line, c.line);
+    EXPECT_NE(errors_[0].message.find(c.says), std::string::npos) << errors_[0].message;
+  }
+  // A pose naming a bone the rig lacks fails in its own file.
+  errors_.clear();
+  EXPECT_FALSE(
+      PoseSet::Read("poses.yaml", YAML::Load("poses:\n  sit:\n    tail: [10, 0, 0]\n"), *rig_, errors_));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].Text(), "poses.yaml:3: pose 'sit': the tiny rig has no bone 'tail'");
+}
+
+// A mesh of one point per bone of the tiny rig, each carried by its own bone.
+MeshData TinyMesh(const Rig& rig) {
+  MeshData mesh;
+  mesh.skinned = true;
+  glm::vec3 at[16];
+  for (size_t i = 0; i < rig.Bones().size(); ++i) {
+    const Rig::Bone& b = rig.Bones()[i];
+    at[i] = (b.parent < 0 ? glm::vec3(0) : at[b.parent]) + b.rest_local;
+    mesh.bones.push_back({b.name, b.parent, glm::translate(glm::mat4(1), at[i])});
+    MeshVertex v;
+    v.position = at[i] + glm::vec3(0, 0, -0.1f);
+    v.bones = {std::uint8_t(i), 0, 0, 0};
+    mesh.vertices.push_back(v);
+  }
+  mesh.indices = {0, 1, 2};
+  return mesh;
+}
+
+TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
+  testing::SteppedEngine engine;
+  std::vector<SceneError> errors;
+  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  ASSERT_TRUE(rig);
+  engine.AddResource(std::string(Rig::kResource), kRigYaml);
+  engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
+  engine.AddResource("animation/tiny/nod.yaml",
+                     "rig: tiny\nlength: 2\nloop: true\ntimeline:\n  - {at: 0, motion: nod}\n");
+  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*rig));
+  engine.AddResource("models/tiny.lmesh", std::string(bytes.begin(), bytes.end()));
+
+  Object* hero = Object::Create("Hero");
+  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
+  renderer->Mesh = "models/tiny.lmesh";
+  ASSERT_TRUE(renderer->FindOrMakeBones());
+  auto* animator = hero->AddComponent<Animator>();
+  auto controller = AnimatorController::Parse(
+      "hero.yaml", "default: Nod\nstates:\n  - {name: Nod, clip: animation/tiny/nod.yaml}\n", errors);
+  ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0].Text());
+  animator->SetController(controller);
+
+  engine.Frames(18);  // 0.3 s: the nod's dip
+  Object* head = hero->Find("hips/chest/head");
+  ASSERT_NE(head, nullptr);
+  EXPECT_LT(head->GetTransform().LocalEuler().x, 360 - 8.f);
+  EXPECT_GT(head->GetTransform().LocalEuler().x, 180.f);
+  // The head's vertex is carried down and forward by the palette; the hips' stays put.
+  const MeshVertex& head_vertex = renderer->Data()->vertices[2];
+  const glm::vec3 moved = BonePalette::Skin(head_vertex, renderer->Palette());
+  EXPECT_GT(glm::distance(moved, head_vertex.position), 0.01f);
+  const MeshVertex& hips_vertex = renderer->Data()->vertices[0];
+  EXPECT_LT(glm::distance(BonePalette::Skin(hips_vertex, renderer->Palette()), hips_vertex.position), 0.02f);
+}
+
+// Every clip the game ships composes against the real rigs and poses, and every rig has its shared
+// idle and sleep.
+TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
+  const char* source = std::getenv("LAMPLIGHT_SOURCE");
+  ASSERT_NE(source, nullptr);
+  const std::filesystem::path root = std::filesystem::path(source) / "assets";
+  const YAML::Node rigs = YAML::LoadFile((root / Rig::kResource).string())["rigs"];
+  int composed = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "animation")) {
+    if (entry.path().extension() != ".yaml" || entry.path().filename() == "poses.yaml") continue;
+    const std::string file = entry.path().string();
+    SCOPED_TRACE(file);
+    const YAML::Node node = YAML::LoadFile(file);
+    if (!ClipComposer::IsComposed(node)) continue;
+    std::vector<SceneError> errors;
+    const std::string rig_name = node["rig"].Scalar();
+    auto rig = Rig::Read("rigs.yaml", rig_name, rigs[rig_name], errors);
+    ASSERT_TRUE(rig);
+    const std::string poses_file = (root / PoseSet::ResourceOf(rig_name)).string();
+    auto poses = PoseSet::Read(poses_file, YAML::LoadFile(poses_file), *rig, errors);
+    ASSERT_TRUE(poses) << errors[0].Text();
+    EXPECT_TRUE(ClipComposer::Compose(file, node, *rig, *poses, errors)) << errors[0].Text();
+    ++composed;
+  }
+  EXPECT_GE(composed, 6);
+  for (const auto& rig : rigs)
+    for (const char* clip : {"idle", "sleep", "sleep_lying"})
+      EXPECT_TRUE(
+          std::filesystem::exists(root / "animation" / rig.first.Scalar() / (std::string(clip) + ".yaml")))
+          << rig.first.Scalar() << " " << clip;
+}
+
+}  // namespace
+}  // namespace engine
