@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/animation/animatable_property.h"
 #include "engine/animation/animation_system.h"
 #include "engine/core/log.h"
+#include "engine/core/rotation.h"
 #include "engine/scene/component_registry.h"
 
 namespace engine {
@@ -306,7 +308,14 @@ void Animator::Write() {
   struct Sum {
     Object* target;
     const AnimatableProperties::Property* property;
+    bool angle = false;  // turns blend the short way round, taken near the first one seen
     double value = 0, weight = 0;
+    std::optional<double> reference;
+    double Unwrap(double v) {
+      if (!angle) return v;
+      if (!reference) reference = v;
+      return *reference + DeltaAngle(static_cast<float>(*reference), static_cast<float>(v));
+    }
   };
   std::vector<Sum> sums;
   auto add = [&](const Playing& p, float weight) {
@@ -325,9 +334,10 @@ void Animator::Write() {
         if (!target || !property) continue;
         auto it = std::find_if(sums.begin(), sums.end(),
                                [&](const Sum& x) { return x.target == target && x.property == property; });
-        if (it == sums.end()) it = sums.insert(sums.end(), Sum{target, property});
+        if (it == sums.end())
+          it = sums.insert(sums.end(), Sum{target, property, curve.property.starts_with("euler.")});
         double k = static_cast<double>(weight) * w[i];
-        it->value += k * curve.curve.Evaluate(seconds);
+        it->value += k * it->Unwrap(curve.curve.Evaluate(seconds));
         it->weight += k;
       }
     }
@@ -338,7 +348,7 @@ void Animator::Write() {
   for (auto& s : sums) {
     double value = s.value;
     if (s.weight < 1 - 1e-6)  // a property only one side of a fade animates keeps the rest of what it was
-      if (auto base = s.property->get(*s.target)) value += (1 - s.weight) * *base;
+      if (auto base = s.property->get(*s.target)) value += (1 - s.weight) * s.Unwrap(*base);
     s.property->set(*s.target, static_cast<float>(value));
   }
 }

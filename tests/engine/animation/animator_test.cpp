@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/rotation.h"
+
 #include <functional>
 
 #include "animator_fixture.h"
@@ -279,6 +281,26 @@ TEST_F(AnimatorTest, CrossFadeBlendsTheTwoClips) {
   Frames(2, 0.1);
   EXPECT_FALSE(animator->IsInTransition());
   EXPECT_NEAR(hero->GetTransform().LocalPosition().x, 10, 1e-4);
+}
+
+TEST_F(AnimatorTest, ACrossFadeTurnsTheShortWayRound) {
+  Make(R"(parameters:
+  - {name: Go, type: trigger}
+clips:
+  left: {length: 1, loop: true, curves: [{property: euler.y, keys: [[0, 350], [1, 350]]}]}
+  right: {length: 1, loop: true, curves: [{property: euler.y, keys: [[0, -10], [1, -10]]}]}
+default: Left
+states:
+  - {name: Left, clip: left}
+  - {name: Right, clip: right}
+transitions:
+  - {from: Left, to: Right, trigger: Go, fade: 0.4}
+)");
+  Frame(0.1);
+  animator->SetTrigger("Go");
+  Frames(3, 0.1);  // halfway through the fade: 350 and -10 are one turn, so never 170
+  const float y = hero->GetTransform().LocalEuler().y;
+  EXPECT_LT(std::abs(DeltaAngle(y, 350)), 1) << y;
 }
 
 class SceneLook : public Component {
