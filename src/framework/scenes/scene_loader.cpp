@@ -9,6 +9,8 @@ namespace {
 
 struct Hooked {
   bool on = false;
+  // The replaced scene is gone by the time the new one is told active, so its name is kept.
+  std::string active_name;
 };
 
 Hooked& HookState() {
@@ -55,12 +57,18 @@ void SceneLoader::Hook(bool on) {
   if (hooked.on == on) return;
   hooked.on = on;
   if (on) {
+    hooked.active_name = SceneLoaderBase::GetCurrentSceneName();
     World::Get().active_scene_changed.Add(&SceneLoader::SceneLoadedReady);
   } else {
     World::Get().active_scene_changed.Remove(&SceneLoader::SceneLoadedReady);
   }
 }
 
-void SceneLoader::SceneLoadedReady(Scene* from, Scene* to) { SceneLoaded()(ToScenes(from), ToScenes(to)); }
+void SceneLoader::SceneLoadedReady(Scene* from, Scene* to) {
+  Hooked& hooked = HookState();
+  const Scenes from_member = from ? ToScenes(from) : Utils::ToEnum(hooked.active_name, Scenes::None);
+  hooked.active_name = to ? to->Name() : std::string();
+  SceneLoaded()(from_member, ToScenes(to));
+}
 
 }  // namespace engine
