@@ -13,6 +13,8 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/startup/self_starting_modules.h"
 #include "platform/platform.h"
@@ -23,10 +25,14 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   RegisterComponents();
   RegisterAnimatableProperties();
   NextFrameCall::Attach(engine_);
+  using Stage = SelfStartingModules::Stage;
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
 }
 
 const std::vector<std::string>& Game::BuildList() {
-  static const std::vector<std::string> names = {std::string(kBootScene)};
+  // The boot scene has build index 0.
+  static const std::vector<std::string> names = {std::string(EnumName(Scenes::InitScene)),
+                                                 std::string(EnumName(Scenes::MainMenu))};
   return names;
 }
 

@@ -29,6 +29,11 @@ tail -n1 <<<"$out" | grep -q '"kind":"quit"' || fail "no quit last: $out"
 # Time is simulated frames, at 60 a second: wait 30, tap 6 + 1, drag 1 + 60 + 1, rub 1 + 180 + 1, pause 1,
 # resume 1, tilt 1, type 1, wait 60, and the closing frame: 346 frames.
 tail -n1 <<<"$out" | grep -q '"t":5.767' || fail "the quit is not at 5.767 s: $(tail -n1 <<<"$out")"
+
+# The boot scene hands over to the main menu behind the curtain.
+run 'until scene MainMenu 2\n'
+[ "$status" -eq 0 ] || fail "the main menu does not follow the boot scene: $err"
+
 run 'wait 1\n' --fps 30
 tail -n1 <<<"$out" | grep -q '"t":1.033' || fail "at 30 frames a second the quit is not at 1.033 s: $out"
 

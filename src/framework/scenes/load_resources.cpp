@@ -1,0 +1,92 @@
+#include "framework/scenes/load_resources.h"
+
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/core/time.h"
+#include "framework/core/catched_exception.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/waiting_resources.h"
+
+namespace engine {
+namespace {
+
+struct DriverState {
+  float load_percent = 0;
+  float done_percent = 0;
+  size_t count = 1;
+};
+
+void UpdateLoadPercent(DriverState& state, float progress) {
+  const float target = state.done_percent + progress / static_cast<float>(state.count);
+  const float step = Time::Delta();
+  if (state.load_percent < target) {
+    state.load_percent = std::min(target, state.load_percent + step);
+  } else {
+    state.load_percent = std::max(target, state.load_percent - step);
+  }
+  SceneLoaderBase::ChangeLoadProgress(state.load_percent);
+}
+
+// Steps the resource's routine, flattening nested routines so that only their waits take time.
+Task HandleResource(std::shared_ptr<ILoadable> resource, DriverState& state) {
+  SceneLoaderBase::Debug(fmt::format("Load resources for scene: {}", resource->Identifier()));
+  const std::string prefix = fmt::format("{}Loadable", SceneLoaderBase::kTag);
+  std::vector<std::shared_ptr<Task>> stack;
+  try {
+    stack.push_back(std::make_shared<Task>(resource->Load()));
+  } catch (...) {
+    Utils::LogException(std::current_exception(), prefix);
+    stack.clear();
+  }
+  while (!stack.empty()) {
+    std::shared_ptr<Task> top = stack.back();
+    bool alive = false;
+    try {
+      alive = top->MoveNext();
+    } catch (...) {
+      Utils::LogException(std::current_exception(), prefix);
+    }
+    if (!alive) {
+      stack.pop_back();
+      continue;
+    }
+    UpdateLoadPercent(state, resource->Progress());
+    Wait wait = std::move(top->Current());
+    if (wait.kind == Wait::Kind::Nested) {
+      if (wait.nested) stack.push_back(std::move(wait.nested));
+      continue;
+    }
+    co_await std::move(wait);
+  }
+  co_await EndOfFrame();
+}
+
+}  // namespace
+
+Task LoadResources::Run() {
+  auto& list = WaitingResources::List();
+  SceneLoaderBase::Debug(fmt::format("Load resources for scene count: {}", list.size()));
+  DriverState state;
+  for (;;) {
+    std::shared_ptr<ILoadable> next;
+    size_t position = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!list[i]->IsDone()) {
+        next = list[i];
+        position = i;
+        break;
+      }
+    }
+    if (!next) break;
+    state.count = list.size();
+    state.done_percent = static_cast<float>(position) / static_cast<float>(state.count);
+    co_await HandleResource(std::move(next), state);
+  }
+  list.clear();
+  SceneLoaderBase::Debug("Load resources for scene done!");
+}
+
+}  // namespace engine

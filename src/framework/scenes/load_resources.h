@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/tasks/task.h"
+
+namespace engine {
+
+// Runs the waiting resources one after another, in the order queued, until all are done, then
+// clears the list. The progress it reports moves toward (resources done + the current one's
+// progress) / count by at most the frame's game time, so it stands still during a pause.
+class LoadResources {
+ public:
+  static Task Run();
+};
+
+}  // namespace engine
