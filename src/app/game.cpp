@@ -68,13 +68,7 @@ bool Game::Boot(std::string& error, std::string_view first_scene,
   return true;
 }
 
-void Game::Frame() {
-  engine_.Frame();
-  Scene* active = World::Get().ActiveScene();
-  if (Input::Get().KeyDown(platform::Key::Back) && active && active->Name() == kBootScene) {
-    Application::Quit();
-  }
-}
+void Game::Frame() { engine_.Frame(); }
 
 std::string FindAssets(const std::string& executable_path) {
   namespace fs = std::filesystem;

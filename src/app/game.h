@@ -23,7 +23,7 @@ class Game {
   // scene, or another scene of the build in its place; false with a reason when it cannot be built.
   bool Boot(std::string& error, std::string_view first_scene = kBootScene,
             const std::vector<std::string>& extra_scenes = {});
-  // One frame; Back on the boot scene asks to quit.
+  // One frame.
   void Frame();
   bool Running() const { return engine_.Running(); }
 

@@ -16,8 +16,8 @@ if [ -z "$window" ]; then
   exit 1
 fi
 xdotool mousemove --window "$window" 320 240 click 1
-xdotool windowfocus --sync "$window"
-xdotool key Escape
+# The system asks the game to end, as a desktop does when it logs out.
+kill -TERM "$game"
 
 # The game must end by itself; give it a while before calling it stuck.
 for _ in $(seq 100); do
@@ -25,7 +25,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 if kill -0 "$game" 2>/dev/null; then
-  echo "FAIL: Escape did not close the game"
+  echo "FAIL: the game did not end when asked"
   kill "$game"
   exit 1
 fi

@@ -37,10 +37,10 @@ run 'until scene MainMenu 2\n'
 run 'wait 1\n' --fps 30
 tail -n1 <<<"$out" | grep -q '"t":1.033' || fail "at 30 frames a second the quit is not at 1.033 s: $out"
 
-# Back on the boot scene ends the game, and the lines after it are not played.
-run 'back\nwait 100\nhop\n'
-[ "$status" -eq 0 ] || fail "back then quit exits $status: $err"
-[ "$(tail -n1 <<<"$out")" = '{"t":0.017,"kind":"quit"}' ] || fail "back does not quit at once: $out"
+# Back is a key press like any other; the script goes on after it.
+run 'back\nwait 1\n'
+[ "$status" -eq 0 ] || fail "back exits $status: $err"
+tail -n1 <<<"$out" | grep -q '"kind":"quit"' || fail "no quit after back and a wait: $out"
 
 # Each bad line fails with status 1, naming its line; nothing after it runs.
 for bad in 'hop' 'wait' 'wait -1' 'wait soon' 'tap 1,2 3,4' 'drag 1,1' 'back now' 'shot' 'shot picture' \
@@ -154,8 +154,7 @@ run 'toddler 30\n' "${yard[@]}" --seed 3
 run 'toddler 30\n' "${yard[@]}" --seed 4
 [ "$out" != "$first" ] || fail "seeds 3 and 4 play the same"
 
-# Roaming, it presses the way out and the back key, but never confirms quitting; on the boot
-# scene the back key ends the game.
+# Roaming, it presses the way out and the back key, but never confirms quitting.
 run 'toddler roam 60\n' "${yard[@]}" --seed 3 --verbose
 grep -q 'way out pressed' <<<"$out" || fail "roaming never presses the way out: $out"
 grep -q 'quit confirmed' <<<"$out" && fail "roaming confirmed quitting: $out"
@@ -164,9 +163,6 @@ grep -q '^toddler [0-9.]* back$' <<<"$err" || fail "roaming never presses back: 
 grep -q toddler <<<"$out" && fail "the actions went into the trace: $out"
 PLAYTEST_VERBOSE=1 run 'toddler 5\n' "${yard[@]}"
 grep -q '^toddler 0.000 ' <<<"$err" || fail "PLAYTEST_VERBOSE does not tell the actions: $err"
-run 'toddler roam 120\n' --seed 3
-[ "$(tail -n1 <<<"$out" | sed 's/.*"t":\([0-9.]*\).*/\1/' | cut -d. -f1)" -lt 120 ] ||
-  fail "roaming on the boot scene never quits by the back key: $(tail -n1 <<<"$out")"
 
 # toddler until ends as soon as the event comes, or fails in time naming its line.
 run 'toddler until log "Red Box clicked" 60\nwait 1\n' "${yard[@]}"
