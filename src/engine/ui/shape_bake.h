@@ -20,7 +20,7 @@ struct ShapeSpec {
   bool operator==(const ShapeSpec&) const = default;
 };
 
-// Paints `out` (resized to the spec) white, or with `source` sampled over `source_uv` (u0, v0,
+// Paints `out` (resized to the shape's size) white, or with `source` sampled over `source_uv` (u0, v0,
 // u1, v1, v0 at the top), with alpha cut to the shape; edges are smoothed over one pixel.
 void BakeShape(const ShapeSpec& spec, const engine::Image* source, glm::vec4 source_uv, engine::Image& out);
 
