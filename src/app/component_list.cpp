@@ -1,5 +1,7 @@
 #include "app/component_list.h"
 
+#include "content/localization/lang_button.h"
+#include "content/localization/language_text_key.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -59,6 +61,10 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
+  // Languages: the flag button and labels that follow the current language
+  r.Register<LangButton>("LangButton");
+  r.Register<LanguageTextKey>("LanguageTextKey");
+  r.Register<LanguageText>("LanguageText");
 }
 
 }  // namespace engine
