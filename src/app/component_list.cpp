@@ -1,7 +1,9 @@
 #include "app/component_list.h"
 
 #include "content/localization/lang_button.h"
+#include "content/localization/lang_toggle.h"
 #include "content/localization/language_text_key.h"
+#include "content/localization/sliding_panel.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -63,6 +65,8 @@ void RegisterComponents() {
   RegisterFrameworkComponents(r);
   // Languages: the flag button and labels that follow the current language
   r.Register<LangButton>("LangButton");
+  r.Register<LangToggle>("LangToggle");
+  r.Register<SlidingPanel>("SlidingPanel");
   r.Register<LanguageTextKey>("LanguageTextKey");
   r.Register<LanguageText>("LanguageText");
 }

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/localization/lang_button.h"
+#include "content/localization/lang_toggle.h"
 #include "content/localization/language_choice.h"
 #include "content/localization/language_text_key.h"
 #include "content/localization/localization_manager.h"
 #include "content/localization/localization_resources.h"
 #include "content/localization/localization_rig.h"
+#include "content/localization/sliding_panel.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 namespace {
@@ -84,6 +90,101 @@ TEST_F(LanguageControlsTest, OneOfferedLanguageHidesTheSettingsGroup) {
   button->AddComponent<LangButton>()->parentSettings = Ref<Object>(group);
   button->SetActive(true);
   EXPECT_FALSE(group->ActiveSelf());
+}
+
+// A panel 300 wide that slides out to the right, over a vertical list of toggles 100 high each
+// in a view 100 high.
+struct SlidingPanelTest : LanguageControlsTest {
+  Object* panel = nullptr;
+  SlidingPanel* sliding = nullptr;
+  ui::ScrollRect* scroll = nullptr;
+  ui::RectTransform* content = nullptr;
+
+  void Build(const std::vector<Language>& toggles) {
+    panel = Object::Create("Panel");
+    panel->SetActive(false);
+    panel->AddComponent<ui::RectTransform>()->SizeDelta = {300, 100};
+    Object* view = Object::Create("View");
+    view->SetParent(panel, false);
+    view->AddComponent<ui::RectTransform>()->SizeDelta = {300, 100};
+    scroll = view->AddComponent<ui::ScrollRect>();
+    scroll->Movement = ui::MovementType::kUnrestricted;  // no screen lays it out here
+    Object* list = Object::Create("List");
+    list->SetParent(view, false);
+    content = list->AddComponent<ui::RectTransform>();
+    content->SizeDelta = {300, 100.0f * toggles.size()};
+    content->AnchorMin = content->AnchorMax = content->Pivot = {0.5f, 1};  // hangs from the view's top
+    scroll->Content = Ref<ui::RectTransform>(content);
+    for (Language lang : toggles) {
+      Object* t = Object::Create(std::string(EnumName(lang)));
+      t->SetParent(list, false);
+      t->AddComponent<ui::RectTransform>();
+      t->AddComponent<ui::Toggle>();
+      t->AddComponent<LangToggle>()->lang = lang;
+    }
+    sliding = panel->AddComponent<SlidingPanel>();
+    sliding->slide_direction = {1, 0};
+    panel->SetActive(true);
+    rig.Frames(1);
+  }
+  float X() const { return panel->GetComponent<ui::RectTransform>()->AnchoredPosition.x; }
+};
+
+TEST_F(SlidingPanelTest, OpeningScrollsTheListToTheCurrentLanguage) {
+  QIVSettings::Settings().available_languages = {10, 30, 15, 14, 34};
+  QIVSettings::Settings().locale_text_format = TextFormat::none;  // voices only, so every language loads
+  struct Case {
+    std::vector<Language> toggles;
+    Language current;
+    float expected_y;  // 1 - normalised position, in units of the list's free travel
+  };
+  const std::vector<Case> cases = {
+      {{Language::English, Language::Russian, Language::German, Language::French, Language::Spanish},
+       Language::French,
+       0.75f},
+      {{Language::Russian}, Language::Russian, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toggles.size());
+    Languages::SetLanguage(c.current);
+    Build(c.toggles);
+    sliding->ShowMenu();
+    rig.Frames(2);
+    const float travel = std::max(content->SizeDelta.y - 100.0f, 0.0f);
+    EXPECT_FLOAT_EQ(sliding->GetScrollPos(static_cast<int>(
+                        std::find(c.toggles.begin(), c.toggles.end(), c.current) - c.toggles.begin())),
+                    c.toggles.size() < 2 ? 1.0f : c.expected_y);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition.y, c.toggles.size() < 2 ? 0.0f : c.expected_y * travel);
+  }
+}
+
+TEST_F(SlidingPanelTest, ATapDuringTheSlideTurnsItBackFromWhereItStands) {
+  Build({Language::English, Language::Russian});
+  sliding->ShowMenu();
+  rig.Seconds(0.25);
+  const float reached = X();
+  EXPECT_GT(reached, 50);
+  EXPECT_LT(reached, 250);
+  sliding->ShowMenu();
+  EXPECT_FALSE(sliding->IsShown());
+  rig.Frames(1);
+  EXPECT_LT(X(), reached);
+  rig.Seconds(0.6);
+  EXPECT_FLOAT_EQ(X(), 0);
+  EXPECT_FALSE(sliding->IsMoving());
+  sliding->ShowMenu();
+  rig.Seconds(0.6);
+  EXPECT_FLOAT_EQ(X(), 300);
+}
+
+TEST_F(SlidingPanelTest, ToggleOfALanguageNotOfferedSwitchesItselfOffAndChoosingOneSwitches) {
+  Build({Language::English, Language::German, Language::Russian});
+  EXPECT_FALSE(panel->Find("View")->Find("List")->Find("German")->ActiveSelf());
+  EXPECT_EQ(sliding->Children().size(), 2u);  // only active toggles count
+  auto* russian = panel->Find("View")->Find("List")->Find("Russian")->GetComponent<ui::Toggle>();
+  EXPECT_TRUE(russian->IsOn);  // the current language's toggle starts on
+  panel->Find("View")->Find("List")->Find("English")->GetComponent<ui::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(LocalizationManager::GetLanguage(), Language::English);
 }
 
 }  // namespace
