@@ -6,12 +6,10 @@
 #include "content/localization/languages.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace engine {
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
 
 // The language button: the current language's flag on its own image and, when it has a label,
 // the language's name in that language. A project with one language hides its settings group.

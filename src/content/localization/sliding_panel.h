@@ -4,12 +4,10 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace engine {
-namespace ui {
-class RectTransform;
-class ScrollRect;
-}  // namespace ui
 class LangToggle;
 
 // The language panel that slides out and back at a tap, turning its arrow, and that scrolls its
