@@ -6,6 +6,7 @@
 
 #include "app/animatable_list.h"
 #include "app/component_list.h"
+#include "app/offer_list.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -24,6 +25,7 @@ namespace engine {
 Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
   RegisterComponents();
   RegisterAnimatableProperties();
+  RegisterSceneOffers();
   NextFrameCall::Attach(engine_);
   using Stage = SelfStartingModules::Stage;
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
