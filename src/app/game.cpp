@@ -14,6 +14,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "framework/pause/pause_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
@@ -29,6 +30,7 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   NextFrameCall::Attach(engine_);
   using Stage = SelfStartingModules::Stage;
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
 }
 
 const std::vector<std::string>& Game::BuildList() {
