@@ -36,7 +36,7 @@ LoadableObject& LoadableObject::LoadOnZeroScene() {
     return *this;
   }
   // The boot scene's resources start under the first change, which shows their progress.
-  if (!load_prepared_ && SceneLoaderBase::GetCurrentSceneName() != SceneLoaderBase::kZeroScene) LoadAsync();
+  if (!load_prepared_ && !SceneLoaderBase::IsSceneActive(SceneLoaderBase::kZeroScene)) LoadAsync();
   WaitingResources::AddLoadable(shared_from_this());
   return *this;
 }
