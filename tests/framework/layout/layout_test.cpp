@@ -72,6 +72,18 @@ INSTANTIATE_TEST_SUITE_P(ScreenShapes, SmartAspectRatioTest,
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
+TEST_F(LayoutTest, AFittedPerspectiveCameraKeepsTheSidesOfTheWideViewOnANarrowScreen) {
+  // A point at 80% of the 16:9 view's half width, on the scene plane.
+  const glm::vec3 side{0.8f * 10 * std::tan(glm::radians(15.f)) * 16 / 9, 0, 0};
+  Application::SetScreenSize(1024, 768);
+  Camera& plain = MakeCamera(View::Projection::kPerspective);
+  EXPECT_GT(plain.WorldToScreenPoint(side).x, 1024);
+  plain.GetObject().AddComponent<SmartAspectRatio>();
+  const float x = plain.WorldToScreenPoint(side).x;
+  EXPECT_GT(x, 512);
+  EXPECT_LT(x, 1024);
+}
+
 TEST_F(LayoutTest, FindCameraPrefersTheTagThenTheNameThenTheFirst) {
   Camera& first = MakeCamera(View::Projection::kOrthographic);
   first.GetObject().SetName("Other");
