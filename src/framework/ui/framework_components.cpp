@@ -14,6 +14,7 @@
 #include "framework/widgets/loading_progress.h"
 #include "framework/widgets/open_url.h"
 #include "framework/widgets/pointer_click_base.h"
+#include "framework/widgets/quality_settings_menu.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Register<widgets::LoadingIndicator>("LoadingIndicator");
   registry.Register<widgets::LoadingPercent>("LoadingPercent");
   registry.Register<widgets::LoadingProgressRect>("LoadingProgressRect");
+  registry.Register<widgets::QualitySettingsMenu>("QualitySettingsMenu");
   // Developer tools
   registry.Register<DestroyWithDelay>("DestroyWithDelay");
   registry.Register<ObsoletedPrefabComponent>("ObsoletedPrefabComponent");

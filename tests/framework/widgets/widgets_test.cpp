@@ -6,6 +6,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/rotation.h"
+#include "engine/render/quality_settings.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
@@ -23,6 +24,7 @@
 #include "framework/widgets/loading_progress.h"
 #include "framework/widgets/open_url.h"
 #include "framework/widgets/pointer_click_base.h"
+#include "framework/widgets/quality_settings_menu.h"
 #include "framework/widgets/toggle_button.h"
 #include "platform/temp_folder.h"
 
@@ -233,6 +235,80 @@ TEST_F(WidgetsTest, APolicyLinkWithoutAnAddressHidesAndAnIosLinkMayHaveItsOwn) {
   EXPECT_EQ(driver.Platform().GetDevice().OpenedUrls(),
             (std::vector<std::string>{"https://example.com/home", "https://example.com/ios"}));
 }
+
+}  // namespace
+}  // namespace engine::widgets
+
+namespace engine::widgets {
+namespace {
+
+struct QualityTest : WidgetsTest {
+  Object* bar = nullptr;
+  PointerClickHandler* up = nullptr;
+  PointerClickHandler* down = nullptr;
+
+  QualitySettingsMenu& MakeStepper() {
+    bar = Object::Create("Bar");
+    bar->AddComponent<ui::RectTransform>();
+    up = Object::Create("Up")->AddComponent<PointerClickHandler>();
+    down = Object::Create("Down")->AddComponent<PointerClickHandler>();
+    Object* o = Object::Create("Quality");
+    o->SetActive(false);
+    auto* menu = o->AddComponent<QualitySettingsMenu>();
+    menu->fillProgress = bar->GetComponent<ui::RectTransform>();
+    menu->levelName = o->AddComponent<ui::Text>();
+    menu->increaseLevel = up;
+    menu->decreaseLevel = down;
+    o->SetActive(true);
+    return *menu;
+  }
+  int Stored() { return driver.Platform().GetSettings().GetInt(QualitySettingsMenu::settingLevelPref, -1); }
+};
+
+TEST_F(QualityTest, StepsWithinTheLevelsShowsAndStoresThemAndAppliesOnClose) {
+  QualitySettings::SetNames({"0", "1", "2", "3", "4"});
+  QualitySettings::SetQualityLevel(4);
+  QualitySettingsMenu& menu = MakeStepper();
+  EXPECT_EQ(menu.levelCount, 4);
+  Tap(*up);  // already at the top
+  EXPECT_EQ(menu.targetLevel, 4);
+  menu.SetLevel(2);
+  EXPECT_EQ(bar->GetComponent<ui::RectTransform>()->AnchorMax, glm::vec2(0.5f, 1));
+  Tap(*down);
+  EXPECT_EQ(menu.GetObject().GetComponent<ui::Text>()->Value, "1");
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 4);  // applied only when the stepper closes
+  menu.GetObject().SetActive(false);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+}
+
+struct StoredLevelCase {
+  int levels;
+  int stored;
+  int restored;
+  float fill;
+};
+
+class StoredQualityTest : public QualityTest, public ::testing::WithParamInterface<StoredLevelCase> {};
+
+TEST_P(StoredQualityTest, TheStoredLevelIsRestoredWithinTheLevels) {
+  const StoredLevelCase c = GetParam();
+  QualitySettings::SetNames(std::vector<std::string>(size_t(c.levels), "level"));
+  driver.Platform().GetSettings().SetInt(QualitySettingsMenu::settingLevelPref, c.stored);
+  QualitySettingsMenu& menu = MakeStepper();
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), c.restored);
+  EXPECT_EQ(menu.targetLevel, c.restored);
+  EXPECT_EQ(bar->GetComponent<ui::RectTransform>()->AnchorMax, glm::vec2(c.fill, 1));
+  Tap(*up);
+  Tap(*down);
+  Tap(*down);
+  EXPECT_EQ(menu.targetLevel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredQualityTest,
+                         ::testing::Values(StoredLevelCase{3, 1, 1, 0.5f}, StoredLevelCase{3, 9, 2, 1},
+                                           StoredLevelCase{3, -4, 0, 0}, StoredLevelCase{1, 3, 0, 1}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace engine::widgets
