@@ -2,7 +2,6 @@
 
 #include "content/localization/language_choice.h"
 #include "engine/scene/object.h"
-#include "engine/ui/toggle.h"
 
 namespace engine {
 
@@ -11,12 +10,11 @@ void LangToggle::OnCreate() {
     GetObject().SetActive(false);
     return;
   }
-  if (auto* toggle = GetComponent<ui::Toggle>()) toggle->value_changed.Add(this, &LangToggle::OnValueChanged);
+  ToggleButton::OnCreate();
 }
 
 void LangToggle::OnStart() {
-  if (Languages::GetLanguage() != lang) return;
-  if (auto* toggle = GetComponent<ui::Toggle>()) toggle->SetIsOn(true);
+  if (Languages::GetLanguage() == lang) SetToggle(true);
 }
 
 void LangToggle::OnValueChanged(bool on) {

@@ -5,11 +5,11 @@
 #include "content/localization/lang_toggle.h"
 #include "content/localization/language_choice.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/scene/object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/widgets/do_smooth_instruction.h"
 
 namespace engine {
 namespace {
@@ -88,20 +88,25 @@ void SlidingPanel::ScrollToActive(float pos) {
 }
 
 Task SlidingPanel::Turn(float from, float to) {
-  for (float t = 0; t < sliderDeuration; t += Time::UnscaledDelta()) {
-    Rotator->GetObject().GetTransform().SetLocalEuler({0, 0, from + (to - from) * (t / sliderDeuration)});
-    co_await NextFrame();
-  }
-  Rotator->GetObject().GetTransform().SetLocalEuler({0, 0, to});
+  Ref<ui::RectTransform> arrow = Rotator;
+  co_await widgets::DoSmoothInstruction(from, to, sliderDeuration,
+                                        [arrow](float z) {
+                                          if (arrow)
+                                            arrow->GetObject().GetTransform().SetLocalEuler({0, 0, z});
+                                        })
+      .SetUnscaleTime(true)
+      .Run();
   isMoving_ = false;
 }
 
 Task SlidingPanel::Slide(glm::vec2 from, glm::vec2 to) {
-  for (float t = 0; t < sliderDeuration; t += Time::UnscaledDelta()) {
-    Slider->AnchoredPosition = from + (to - from) * (t / sliderDeuration);
-    co_await NextFrame();
-  }
-  Slider->AnchoredPosition = to;
+  Ref<ui::RectTransform> slider = Slider;
+  co_await widgets::DoSmoothInstruction(glm::vec3(from, 0), glm::vec3(to, 0), sliderDeuration,
+                                        [slider](glm::vec3 p) {
+                                          if (slider) slider->AnchoredPosition = glm::vec2(p);
+                                        })
+      .SetUnscaleTime(true)
+      .Run();
   isMoving_ = false;
 }
 
