@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -137,7 +138,7 @@ TEST(ModelReader, ErrorsNameFileAndLine) {
 }
 
 TEST(ModelReader, ErrorInsideAnIncludedTemplateNamesThatFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "bake_include_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("bake_include_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "kit.yaml") << "define:\n  knob:\n    shapes:\n      - cone: {radius: 1}\n";
   std::ofstream(dir / "door.yaml")
