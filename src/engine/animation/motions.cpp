@@ -194,7 +194,12 @@ void Walk(Layer& l, const MotionParams& p, float lift, float bob) {
   for (const Leg& leg : legs) {
     const int foot = rig.Find(leg.foot);
     if (foot < 0) continue;
-    const float length = std::max(0.05f, glm::length(rig.Bones()[size_t(foot)].rest_local));
+    // The turning leg carries the foot through any knee between them.
+    glm::vec3 hip_to_foot(0);
+    const int hip = rig.Find(leg.leg);
+    for (int b = foot; b >= 0 && b != hip; b = rig.Bones()[size_t(b)].parent)
+      hip_to_foot += rig.Bones()[size_t(b)].rest_local;
+    const float length = std::max(0.05f, glm::length(hip_to_foot));
     auto phase = [=](float t) {
       const float u = (t - at) / period + leg.phase;
       return u - std::floor(u);

@@ -189,6 +189,64 @@ TEST_F(ClipComposerTest, IdleBlinksAtSeededTimes) {
   EXPECT_NE(blinks(6), first);
 }
 
+TEST_F(ClipComposerTest, AClipsOwnPosesReachTheBonesItsCharacterAdds) {
+  auto clip = Compose(
+      "{rig: tiny, idle: false, followers: [{name: tail1, parent: hips}], "
+      "poses: {curled: {tail1: [40, 0, 0], head: [-20, 0, 0]}, sit: {hips: {move: [0, -0.3, 0]}}}, "
+      "timeline: [{at: 0, pose: sit}, {at: 0.5, pose: curled, blend: 0.5}]}");
+  ASSERT_TRUE(clip) << errors_[0].Text();
+  EXPECT_NEAR(CurveOf(*clip, "hips/tail1", "euler.x")->Evaluate(1), 40, 0.5f);
+  EXPECT_NEAR(CurveOf(*clip, "hips/chest/head", "euler.x")->Evaluate(1), -20, 0.5f);
+  EXPECT_NEAR(CurveOf(*clip, "hips", "position.y")->Evaluate(1), 0.1f, 0.001f);  // its sit wins
+  EXPECT_FALSE(Compose("rig: tiny\nlength: 1\nposes:\n  curled: {tail1: [40, 0, 0]}\n"));
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_EQ(errors_[0].Text(), "clip.yaml:4: pose 'curled': the tiny rig has no bone 'tail1'");
+}
+
+// Walking in place keeps the standing foot planted: over a step it is carried back by the step
+// at an even speed, whether the leg is one segment or bends at a knee on the way to the foot.
+TEST(ComposedWalk, AStandingFootMovesBackAtTheMoversSpeed) {
+  const char* kLegs[] = {
+      R"([{name: hips, at: [0, 0.5, 0]},
+          {name: legL, parent: hips, at: [0.2, 0.45, 0]}, {name: footL, parent: legL, at: [0.2, 0.05, 0]},
+          {name: legR, parent: hips, at: [-0.2, 0.45, 0]}, {name: footR, parent: legR, at: [-0.2, 0.05, 0]}])",
+      R"([{name: hips, at: [0, 0.5, 0]},
+          {name: legL, parent: hips, at: [0.2, 0.45, 0]}, {name: kneeL, parent: legL, at: [0.2, 0.25, 0]},
+          {name: footL, parent: kneeL, at: [0.2, 0.05, 0]},
+          {name: legR, parent: hips, at: [-0.2, 0.45, 0]}, {name: kneeR, parent: legR, at: [-0.2, 0.25, 0]},
+          {name: footR, parent: kneeR, at: [-0.2, 0.05, 0]}])",
+  };
+  constexpr float kStep = 0.3f, kPace = 2, kLeg = 0.4f;  // metres, steps a second, hip to foot
+  for (const char* legs : kLegs) {
+    SCOPED_TRACE(legs);
+    std::vector<SceneError> errors;
+    auto rig = Rig::Read("rigs.yaml", "legs", YAML::Load(legs), errors);
+    ASSERT_TRUE(rig);
+    auto poses = PoseSet::Read("poses.yaml", YAML::Load("poses: {}"), *rig, errors);
+    ASSERT_TRUE(poses);
+    auto clip = ClipComposer::Compose(
+        "walk.yaml",
+        YAML::Load("{rig: legs, length: 2, loop: true, idle: false, timeline: [{at: 0, motion: walk, "
+                   "step: 0.3, pace: 2}]}"),
+        *rig, *poses, errors);
+    ASSERT_TRUE(clip) << errors[0].Text();
+    const AnimationCurve* leg = nullptr;
+    for (const ClipCurve& c : clip->curves)
+      if (c.path == "hips/legL" && c.property == "euler.x") leg = &c.curve;
+    ASSERT_NE(leg, nullptr);
+    auto reach = [&](float t) { return kLeg * std::sin(glm::radians(leg->Evaluate(t))); };
+    float most = -1, least = 1;
+    for (float t = 0; t < 2; t += 1.f / 120) {
+      most = std::max(most, reach(t));
+      least = std::min(least, reach(t));
+    }
+    EXPECT_NEAR(most - least, kStep, 0.01f);
+    // The left foot bears weight over the first half of each second-long stride.
+    for (float t : {0.1f, 0.2f, 0.3f})
+      EXPECT_NEAR(reach(t) - reach(t + 0.1f), kStep * kPace * 0.1f, 0.004f) << t;
+  }
+}
+
 TEST_F(ClipComposerTest, UnknownNamesFailWithFileAndLine) {
   struct Case {
     const char* yaml;
