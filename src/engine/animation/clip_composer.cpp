@@ -329,6 +329,7 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
       curve.curve = AnimationCurve(Reduce(tracks, values, move ? kMoveTolerance : kTurnTolerance));
       curve.curve.SmoothTangents();
       curve.line = LineOf(node);
+      if (move) curve.rig_rest = bone.rest_local[c - 3];
       clip->curves.push_back(std::move(curve));
     }
   }

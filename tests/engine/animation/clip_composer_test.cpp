@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/simple_animation.h"
 #include "engine/render/bone_palette.h"
 #include "engine/render/mesh_file.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -330,6 +331,34 @@ TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
   EXPECT_GT(glm::distance(moved, head_vertex.position), 0.01f);
   const MeshVertex& hips_vertex = renderer->Data()->vertices[0];
   EXPECT_LT(glm::distance(BonePalette::Skin(hips_vertex, renderer->Palette()), hips_vertex.position), 0.02f);
+}
+
+// A clip composed on the rig's proportions moves a taller character's bones from its own rest
+// places: the hips sit down by the pose's drop, and the mouth no pose here moves stays where it is.
+TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
+  testing::SteppedEngine engine;
+  std::vector<SceneError> errors;
+  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  ASSERT_TRUE(rig);
+  std::vector<Rig::Bone> bones = rig->Bones();
+  for (Rig::Bone& b : bones) b.rest_local *= 1.5f;
+  auto tall = Rig::Make("tiny", bones);
+  engine.AddResource(std::string(Rig::kResource), kRigYaml);
+  engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
+  engine.AddResource("animation/tiny/sit.yaml",
+                     "rig: tiny\nlength: 1\nidle: false\ntimeline: [{at: 0, pose: sit}]\n");
+  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*tall));
+  engine.AddResource("models/tall.lmesh", std::string(bytes.begin(), bytes.end()));
+
+  Object* hero = Object::Create("Hero");
+  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
+  renderer->Mesh = "models/tall.lmesh";
+  ASSERT_TRUE(renderer->FindOrMakeBones());
+  hero->AddComponent<Animation>()->clip = "animation/tiny/sit.yaml";
+  engine.Frames(30);
+  EXPECT_NEAR(hero->Find("hips")->GetTransform().LocalPosition().y, 0.6f - 0.2f, 1e-3f);
+  const glm::vec3 mouth = hero->Find("hips/chest/head/mouth")->GetTransform().LocalPosition();
+  EXPECT_NEAR(glm::distance(mouth, tall->Bones()[size_t(tall->Find("mouth"))].rest_local), 0, 1e-3f);
 }
 
 // Every clip the game ships composes against the real rigs and poses, and every rig has its shared
