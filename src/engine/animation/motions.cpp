@@ -260,6 +260,10 @@ void Nod(Layer& l, const MotionParams& p) {
               {{0, 0}, {0.1f, 3}, {0.3f, -14}, {0.48f, -1}, {0.66f, -11}, {0.84f, 1.5f}, {1, 0}}, p.amount));
   l.Add("chest", Channel::TurnX,
         Shape(p.at, p.duration, {{0, 0}, {0.38f, -2.5f}, {0.74f, -2}, {1, 0}}, p.amount));
+  // A four-legged head hangs from a neck that dips with it, or the nod is lost along the muzzle.
+  l.Add("neck", Channel::TurnX,
+        Shape(p.at, p.duration,
+              {{0, 0}, {0.12f, 1.5f}, {0.32f, -8}, {0.5f, -1}, {0.68f, -6}, {0.86f, 1}, {1, 0}}, p.amount));
 }
 
 void ShakeHead(Layer& l, const MotionParams& p) {
