@@ -386,6 +386,17 @@ TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
     ++composed;
   }
   EXPECT_GE(composed, 6);
+  // Every character on a walking rig has its own idle and sleep.
+  for (const auto& entry : std::filesystem::directory_iterator(root / "models" / "cast")) {
+    if (entry.path().extension() != ".yaml") continue;
+    const YAML::Node rig = YAML::LoadFile(entry.path().string())["rig"];
+    const bool walks = rig.IsMap() ? rig["use"].IsDefined()
+                                   : rig.IsSequence() && rig.size() > 0 && rig[0]["name"].Scalar() == "hips";
+    if (!walks) continue;
+    for (const char* clip : {"idle.yaml", "sleep.yaml"})
+      EXPECT_TRUE(std::filesystem::exists(root / "animation" / entry.path().stem() / clip))
+          << entry.path().stem() << " " << clip;
+  }
   for (const auto& rig : rigs)
     for (const char* clip : {"idle", "sleep", "sleep_lying"})
       EXPECT_TRUE(
