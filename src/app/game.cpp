@@ -38,7 +38,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
 const std::vector<std::string>& Game::BuildList() {
   // The boot scene has build index 0.
   static const std::vector<std::string> names = {std::string(EnumName(Scenes::InitScene)),
-                                                 std::string(EnumName(Scenes::MainMenu))};
+                                                 std::string(EnumName(Scenes::MainMenu)),
+                                                 std::string(EnumName(Scenes::SceneLocations))};
   return names;
 }
 
