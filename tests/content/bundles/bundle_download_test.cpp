@@ -42,8 +42,8 @@ class BundleDownloadTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new TempFolder;
-    platform::TestAuthority trusted(folder_->Path(), "trusted-ca");
-    platform::TestAuthority stranger(folder_->Path(), "stranger-ca");
+    ::TestAuthority trusted(folder_->Path(), "trusted-ca");
+    ::TestAuthority stranger(folder_->Path(), "stranger-ca");
     ASSERT_TRUE(trusted.Ok() && stranger.Ok());
     ca_ = trusted.Certificate();
     good_ = trusted.Issue("good", "IP:127.0.0.1");
@@ -230,7 +230,10 @@ TEST_F(BundleDownloadTest, ASilentServerTimesOutAndTheLoadGivesUp) {
       driver->RunUntil([&] { return receiver.calls > 0; }, LoadAssetBundle::kRequestTimeoutSeconds - 1));
   EXPECT_TRUE(driver->RunUntil([&] { return receiver.calls > 0; }, 10));
   EXPECT_FALSE(receiver.bundle);
-  EXPECT_NE(loader->last_error(), "");
+  bool logged = false;
+  for (const auto& line : driver->Platform().Simulated().GetLog().Lines())
+    logged |= line.text.find("Load error: no answer") != std::string::npos;
+  EXPECT_TRUE(logged);
   server_->Release();
 }
 
