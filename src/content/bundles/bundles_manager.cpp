@@ -20,7 +20,6 @@ struct Registry {
   std::optional<std::optional<BundlesSettingsData>> settings;  // outer: loaded yet; inner: bundles on
   int prepare_now_index = 0;
   bool watching_zero_scene = false;
-  std::function<Languages::Language()> current_language;
 };
 
 Registry& Slot() {
@@ -58,15 +57,6 @@ void BundlesManager::LogMessage(std::string_view msg, bool error) {
   }
   const Registry& r = Slot();
   if (r.settings && *r.settings && (*r.settings)->debug_mode) Log::Info(logTag() + std::string(msg));
-}
-
-void BundlesManager::SetCurrentLanguageSource(std::function<Languages::Language()> source) {
-  Slot().current_language = std::move(source);
-}
-
-Languages::Language BundlesManager::CurrentLanguage() {
-  const auto& source = Slot().current_language;
-  return source ? source() : Languages::Language::None;
 }
 
 void BundlesManager::StaticAwake() {

@@ -45,10 +45,6 @@ class BundlesManager {
   static std::string logTag() { return "AssetBundle Storage ► "; }
   // Errors always; other lines only in the settings' debug mode.
   static void LogMessage(std::string_view msg, bool error);
-
-  // The language the localization store speaks now; None until it is set.
-  static void SetCurrentLanguageSource(std::function<Languages::Language()> source);
-  static Languages::Language CurrentLanguage();
 };
 
 }  // namespace engine

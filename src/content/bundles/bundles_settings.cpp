@@ -40,10 +40,9 @@ std::shared_ptr<ManagedBundle> ReadBundle(const YAML::Node& n) {
 }  // namespace
 
 std::vector<std::shared_ptr<ManagedBundle>> BundlesSettingsData::DefaultBundles() {
-  auto language = std::make_shared<ManagedBundle>(PathInfo{ManagedBundle::kMainProjectFolder, ".locale"});
+  auto language = std::make_shared<ManagedBundle>(PathInfo(".locale", false));
   language->localized = true;
-  auto non_language =
-      std::make_shared<ManagedBundle>(PathInfo{ManagedBundle::kMainProjectFolder, "nonlanguage.locale"});
+  auto non_language = std::make_shared<ManagedBundle>(PathInfo("nonlanguage.locale", false));
   return {language, non_language};
 }
 

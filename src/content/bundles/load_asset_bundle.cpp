@@ -12,9 +12,6 @@
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "framework/analytics/analytics_manager.h"
-#include "framework/scenes/scene_loader_base.h"
-#include "framework/scenes/waiting_resources.h"
-#include "framework/services/coroutine_handler.h"
 #include "framework/settings/qiv_settings.h"
 #include "framework/utility/target_platform.h"
 #include "platform/platform.h"
@@ -39,7 +36,7 @@ bool NetworkReachable() {
 }
 
 // An absolute https address with a host and nothing that could end or split it.
-bool IsValidURL(std::string_view url) {
+bool IsHttpsAddress(std::string_view url) {
   constexpr std::string_view kScheme = "https://";
   if (!url.starts_with(kScheme) || url.size() == kScheme.size() || url[kScheme.size()] == '/') return false;
   for (char c : url)
@@ -56,7 +53,7 @@ bool NearlyEqual(float a, float b) {
 
 }  // namespace
 
-LoadAssetBundle::LoadAssetBundle(std::string bundle_url) : identifier_(std::move(bundle_url)) {}
+LoadAssetBundle::LoadAssetBundle(std::string bundle_url) : LoadableObject(std::move(bundle_url)) {}
 
 LoadAssetBundle::~LoadAssetBundle() = default;
 
@@ -64,7 +61,7 @@ bool LoadAssetBundle::IsUsingAlternativeServer() { return UsingAlternativeServer
 void LoadAssetBundle::SetUsingAlternativeServer(bool use) { UsingAlternativeServer() = use; }
 
 float LoadAssetBundle::Progress() const {
-  if (isDone_) return 1;
+  if (is_done_) return 1;
   return load_operation_ ? load_operation_->Progress() : 0;
 }
 
@@ -75,50 +72,8 @@ std::string LoadAssetBundle::GetProgressBytesString() const {
 }
 
 void LoadAssetBundle::Dispose() {
-  isDone_ = true;
+  LoadableObject::Dispose();
   OnLoadDone.Clear();
-}
-
-Task LoadAssetBundle::DefaultLoader() {
-  loadPrepared_ = true;
-  isDone_ = false;
-  const uint64_t run = ++run_;
-  co_await GetInstruction();
-  if (loadPrepared_ && run == run_) isDone_ = true;
-}
-
-Task LoadAssetBundle::Load() {
-  loadMode_ = modeLoadForNextScene;
-  if (!loadPrepared_) {
-    co_await DefaultLoader();
-  } else {
-    co_await While([self = shared_from_this()] { return !self->isDone_; });
-  }
-}
-
-void LoadAssetBundle::LoadAsync() {
-  if (isDone_ || loadPrepared_) return;
-  loadMode_ = modeLoadAsync;
-  CoroutineHandler::Start([](std::shared_ptr<LoadAssetBundle> self) -> Task {
-    co_await self->DefaultLoader();
-  }(shared_from_this()));
-}
-
-void LoadAssetBundle::LoadForNextScene() {
-  if (isDone_) {
-    Log::Error("LoadableObject already loaded, but you try call LoadForNextScene().");
-    return;
-  }
-  WaitingResources::AddLoadable(shared_from_this());
-}
-
-void LoadAssetBundle::LoadOnZeroScene() {
-  if (isDone_) {
-    Log::Error("LoadableObject already loaded, but you try call LoadOnZeroScene().");
-    return;
-  }
-  if (!loadPrepared_ && !SceneLoaderBase::IsSceneActive(SceneLoaderBase::kZeroScene)) LoadAsync();
-  WaitingResources::AddLoadable(shared_from_this());
 }
 
 LoadAssetBundle& LoadAssetBundle::SetGlobalVersion() {
@@ -152,8 +107,8 @@ LoadAssetBundle& LoadAssetBundle::SetURL(std::string url) {
 }
 
 LoadAssetBundle& LoadAssetBundle::Reset() {
-  isDone_ = false;
-  loadPrepared_ = false;
+  is_done_ = false;
+  load_prepared_ = false;
   ++run_;  // a routine still stepping from before ends at its next step
   load_operation_.reset();
   return *this;
@@ -187,14 +142,14 @@ void LoadAssetBundle::Report(const std::string& status) const {
   AnalyticsManager::Log(AnalyticsEvents::DownloadFromServer, analyticsTable, status);
 }
 
-bool LoadAssetBundle::StillWaitReachable() const { return allow_wait_connection_ && !isDone_; }
+bool LoadAssetBundle::StillWaitReachable() const { return allow_wait_connection_ && !is_done_; }
 
 std::string LoadAssetBundle::AlternativeAddress() const {
   const BundlesSettingsData* settings = BundlesManager::settings();
   const std::string& root = QIVSettings::Settings().global_bundle_storage_path;
   if (!settings || settings->global_bundle_storage_alernativePath.empty() || root.empty()) return {};
   const std::string& alternative = settings->global_bundle_storage_alernativePath;
-  if (!IsValidURL(alternative)) {
+  if (!IsHttpsAddress(alternative)) {
     BundlesManager::LogMessage(
         fmt::format("The alternative root is no https address and is not used: {}", alternative), true);
     return {};
@@ -250,7 +205,7 @@ Task LoadAssetBundle::LoadLocal() {
 }
 
 BundlePtr LoadAssetBundle::LoadImmediately() {
-  loadPrepared_ = true;
+  load_prepared_ = true;
   BundlePtr bundle;
   if (std::optional<std::string> bytes = Resources::ReadText(identifier_))
     bundle = AssetBundle::Open(BundleCache::NameOf(identifier_), *bytes);
@@ -259,11 +214,17 @@ BundlePtr LoadAssetBundle::LoadImmediately() {
   return bundle;
 }
 
+Task LoadAssetBundle::OutlastStaleRun(uint64_t run) {
+  // A routine left behind by a reset ends only after the run that replaced it, so that its
+  // ending does not mark the new run done.
+  if (run != run_) co_await While([this] { return !is_done_; });
+}
+
 Task LoadAssetBundle::GetInstruction() {
   const uint64_t run = run_;
-  auto gone = [this, run] { return isDone_ || run != run_; };
+  auto gone = [this, run] { return is_done_ || run != run_; };
   if (bundle_hash_.IsZero()) SetGlobalVersion();
-  if (!IsValidURL(identifier_)) {
+  if (!IsHttpsAddress(identifier_)) {
     co_await LoadLocal();
     co_return;
   }
@@ -276,7 +237,10 @@ Task LoadAssetBundle::GetInstruction() {
                                false);
     if (allow_wait_connection_) {
       co_await While([this] { return StillWaitReachable() && !NetworkReachable(); });
-      if (gone()) co_return;
+      if (gone()) {
+        co_await OutlastStaleRun(run);
+        co_return;
+      }
       Report("Started");
     } else if (!NetworkReachable()) {
       BundlesManager::LogMessage(fmt::format("Skip Load: {} Not Reachable network", identifier_), false);
@@ -289,7 +253,10 @@ Task LoadAssetBundle::GetInstruction() {
   const std::string alternative = AlternativeAddress();
 
   while (true) {
-    if (gone()) co_return;
+    if (gone()) {
+      co_await OutlastStaleRun(run);
+      co_return;
+    }
     const std::string address = UsingAlternativeServer() && !alternative.empty() ? alternative : identifier_;
     load_operation_ = std::make_unique<BundleRequest>(address, bundle_hash_, kRequestTimeoutSeconds);
     BundleRequest* request = load_operation_.get();
@@ -323,13 +290,16 @@ Task LoadAssetBundle::GetInstruction() {
       error = "Timeout";
     } else if (gone()) {
       load_operation_.reset();
+      co_await OutlastStaleRun(run);
       co_return;
     } else if (request->ResponseCode() == kNotFound) {
       if (allow_update_app_dialogue_ && !IsEditorOrStandalone()) {
         BundleDialogs::HideServiceMessage();
         Report("Not found " + request->Url());
         BundleDialogs::ShowUpdateRequired();
-        while (true) co_await NextFrame();
+        while (!gone()) co_await NextFrame();
+        co_await OutlastStaleRun(run);
+        co_return;
       }
       BreakLoad(nullptr);
       load_operation_.reset();

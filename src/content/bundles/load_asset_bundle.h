@@ -7,7 +7,7 @@
 #include "content/bundles/bundle_request.h"
 #include "content/bundles/hash128.h"
 #include "framework/core/safe_event.h"
-#include "framework/scenes/loadable.h"
+#include "framework/scenes/loadable_object.h"
 
 namespace engine {
 
@@ -16,33 +16,21 @@ namespace engine {
 // server for the rest of the run), waiting for the network, aborting a stalled transfer and
 // retrying a limited number of times; an address that is no https address is read from the
 // files shipped with the game. Every step is reported to analytics.
-class LoadAssetBundle : public ILoadable, public std::enable_shared_from_this<LoadAssetBundle> {
+class LoadAssetBundle : public LoadableObject {
  public:
   static constexpr const char* analyticsTable = "asset_bundle";
-  static constexpr uint8_t modeNotLoad = 0, modeLoadAsync = 1, modeLoadForNextScene = 2;
 
   explicit LoadAssetBundle(std::string bundle_url);
   ~LoadAssetBundle() override;
 
-  // The waiting resource.
-  std::string Identifier() const override { return identifier_; }
-  bool IsDone() const override { return isDone_; }
   float Progress() const override;
   std::string GetProgressBytesString() const override;
-  Task Load() override;
+  // Also drops the handlers; a running download stops at its next step.
   void Dispose() override;
-  // Starts the download at once on the persistent host; nothing when done or started.
-  void LoadAsync();
-  // Queues it for the next scene change.
-  void LoadForNextScene();
-  // Starts it at once outside the first scene, and queues it for the next change in any case.
-  void LoadOnZeroScene();
-  uint8_t LoadMode() const { return loadMode_; }
-  bool LoadPrepared() const { return loadPrepared_; }
 
   const std::string& bundle_url() const { return identifier_; }
   // The routine that downloads; the waiting resource's routine runs it once.
-  Task GetInstruction();
+  Task GetInstruction() override;
   // Reads the file at the address at once (no web), hands it to the handlers and disposes.
   BundlePtr LoadImmediately();
 
@@ -95,12 +83,10 @@ class LoadAssetBundle : public ILoadable, public std::enable_shared_from_this<Lo
  protected:
   // A handler of the base event hands the result on; the manifest loader overrides it.
   void OnLoadDoneReturn(const BundlePtr& bundle);
-  std::string identifier_;
-  bool isDone_ = false;
 
  private:
-  Task DefaultLoader();
   Task LoadLocal();
+  Task OutlastStaleRun(uint64_t run);
   bool IsBreakOnError(const std::string& message);
   void BreakLoad(const BundlePtr& result);
   void UseAlternativeServer();
@@ -117,8 +103,6 @@ class LoadAssetBundle : public ILoadable, public std::enable_shared_from_this<Lo
   bool cached_version_ = false;
   BundlePtr loaddedBundle_;
   std::unique_ptr<BundleRequest> load_operation_;
-  uint8_t loadMode_ = modeNotLoad;
-  bool loadPrepared_ = false;
   int64_t content_length_ = 0;
   uint64_t run_ = 0;  // bumped by each start and reset, so an older routine knows it is stale
 };

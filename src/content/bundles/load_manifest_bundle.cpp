@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "content/bundles/bundle_address.h"
 #include "content/bundles/bundles_manager.h"
+#include "content/paths/content_path.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/qiv_settings.h"
 
@@ -31,12 +31,11 @@ void LoadManifestBundle::OnBundleLoadDone(BundlePtr bundle) {
 }
 
 std::string LoadManifestBundle::GetMainManifestURL() {
-  std::string prefix = ManagedBundle::kMainProjectFolder;
+  std::string prefix = PathInfo::main_project_folder;
   if (const BundlesSettingsData* settings = BundlesManager::settings();
       settings && !settings->bundles.empty() && settings->bundles.front())
     prefix = settings->bundles.front()->path.prefix;
-  return BundleAddress::Path({prefix, BundleAddress::PlatformFolderName()}, Languages::Language::None,
-                             QIVSettings::Settings().GlobalAssetsVersionFolder());
+  return ContentPath::Path(PathInfo(prefix, PathInfo::GetPlatformFolderName()), Languages::Language::None);
 }
 
 }  // namespace engine

@@ -5,10 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "content/bundles/bundle_address.h"
 #include "content/bundles/bundle_cache.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/bundles/main_manifest.h"
+#include "content/localization/localization_manager.h"
+#include "content/paths/content_path.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/qiv_settings.h"
 
@@ -38,18 +39,18 @@ float ManagedBundle::progress() const {
 
 std::string ManagedBundle::name() const {
   if (loader_) return BundleCache::NameOf(loader_->bundle_url());
-  if (localized) return BundleAddress::LowerName(BundlesManager::CurrentLanguage()) + path.postfix;
+  if (localized) return ContentPath::LanguageFolder(LocalizationManager::GetLanguage()) + path.postfix;
   return BundleCache::NameOf(path.postfix);
 }
 
 std::string ManagedBundle::GetURL(Languages::Language lang, bool) const {
   const std::string version =
       IsGlobalVersionFolder() ? QIVSettings::Settings().GlobalAssetsVersionFolder() : versionFolder;
-  return BundleAddress::Path(path, lang, version);
+  return ContentPath::Path(path, lang, PathInfo::GetPlatformFolderName(), version);
 }
 
 std::string ManagedBundle::ToString() const {
-  return GetURL(localized ? BundlesManager::CurrentLanguage() : Languages::Language::None, true);
+  return GetURL(localized ? LocalizationManager::GetLanguage() : Languages::Language::None, true);
 }
 
 LoadAssetBundle& ManagedBundle::PrepareLoader(const std::string& url) {

@@ -14,7 +14,7 @@
 #include "engine/core/tracked.h"
 #include "framework/core/safe_event.h"
 #include "framework/scenes/scene_offer.h"
-#include "framework/settings/settings_types.h"
+#include "framework/settings/path_info.h"
 
 namespace engine {
 
@@ -25,7 +25,6 @@ namespace engine {
 class ManagedBundle : public ISceneOffer, public Tracked, public std::enable_shared_from_this<ManagedBundle> {
  public:
   static constexpr const char* globalVersionFolder = "gvf";
-  static constexpr const char* kMainProjectFolder = "main";
   static constexpr int kInfiniteAttempts = std::numeric_limits<int32_t>::max();
   static constexpr int32_t kPriority = 500;
 
@@ -112,9 +111,7 @@ class ManagedBundle : public ISceneOffer, public Tracked, public std::enable_sha
   void Dispose();
   bool TryLoadAsset(std::string_view asset_name, std::string& result) const;
 
-  bool operator==(const ManagedBundle& other) const {
-    return path.prefix == other.path.prefix && path.postfix == other.path.postfix;
-  }
+  bool operator==(const ManagedBundle& other) const { return path == other.path; }
   std::string ToString() const;
 
   // The scene offer.
