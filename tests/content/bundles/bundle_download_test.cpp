@@ -9,6 +9,7 @@
 
 #include "bundle_packer.h"
 #include "content/bundles/bundle_cache.h"
+#include "content/bundles/bundle_dialogs.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/bundles/https_driver.h"
 #include "framework/analytics/analytics_manager.h"
@@ -188,6 +189,33 @@ TEST_F(BundleDownloadTest, FailuresGiveNoneAndLeaveNothingInTheCache) {
     EXPECT_EQ(Requests(path), c.requests) << c.root;
     EXPECT_TRUE(BundleCache::CachedVersions(BundleCache::NameOf(path)).empty()) << c.root;
   }
+}
+
+TEST_F(BundleDownloadTest, OnAPhoneEachErrorCountsOnceAndIsReportedOnce) {
+  Configure(server_->Url("/broken/"));
+  auto driver = Start("android");
+  Receiver receiver;
+  Load(*driver, Url("/broken"), receiver, 4 * LoadAssetBundle::kRetryDelaySeconds);
+  EXPECT_FALSE(receiver.bundle);
+  EXPECT_EQ(Requests(std::string("/broken") + kBundlePath), LoadAssetBundle::kDefaultAttempts + 1);
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"Started", "HTTP/1.1 500|Code:500"}));
+}
+
+TEST_F(BundleDownloadTest, OnAPhoneAMissingBundleAsksForAnUpdateAndNeverCompletes) {
+  Configure(server_->Url("/cdn/"));
+  auto driver = Start("android");
+  int update_dialogues = 0;
+  BundleDialogs::SetHooks({.show_update_required = [&] { ++update_dialogues; }});
+  Receiver receiver;
+  const std::string missing = server_->Url("/cdn/StandaloneLinuxBundles/missing.locale");
+  auto loader = std::make_shared<LoadAssetBundle>(missing);
+  loader->OnComplete(&receiver, &Receiver::Done);
+  loader->LoadAsync();
+  EXPECT_FALSE(driver->RunUntil([&] { return receiver.calls > 0; }, 10));
+  EXPECT_FALSE(loader->IsDone());
+  EXPECT_EQ(update_dialogues, 1);
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"Started", "Not found " + missing}));
+  loader->Dispose();
 }
 
 TEST_F(BundleDownloadTest, AServerErrorSwitchesToTheAlternativeForTheRestOfTheRun) {

@@ -4,10 +4,16 @@
 
 #include "bundle_packer.h"
 #include "content/bundles/bundle_cache.h"
+#include "content/bundles/bundle_loading_progress.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/bundles/https_driver.h"
+#include "content/bundles/image_from_bundle.h"
 #include "content/bundles/main_manifest.h"
+#include "content/bundles/update_asset_bundles_button.h"
 #include "engine/application.h"
+#include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "platform/loopback_server.h"
 
 namespace engine {
@@ -217,6 +223,61 @@ TEST_F(BundleRegistryTest, AFailedLoadCanBeLoadedAgainAndKeepsItsHandler) {
   std::string line;
   EXPECT_TRUE(bundle->TryLoadAsset("m-1", line));
   EXPECT_EQ(line, "privet");
+}
+
+// Counts the hook that runs on the frame after a load has reached its end.
+struct CountingProgress : BundleLoadingProgress {
+  int done = 0;
+  void OnDone() override { ++done; }
+};
+
+TEST_F(BundleRegistryTest, BundleComponentsRemoveThemselvesWhileBundlesAreOff) {
+  Configure(false, 1);
+  auto driver = Start();
+  Object* o = Object::Create("widgets");
+  o->AddComponent<CountingProgress>();
+  o->AddComponent<ImageFromBundle>();
+  o->AddComponent<UpdateAssetBundlesButton>();
+  driver->Frame();
+  EXPECT_EQ(o->GetComponent<BundleLoadingProgress>(), nullptr);
+  EXPECT_EQ(o->GetComponent<ImageFromBundle>(), nullptr);
+  EXPECT_EQ(o->GetComponent<UpdateAssetBundlesButton>(), nullptr);
+}
+
+TEST_F(BundleRegistryTest, TheProgressBarFollowsALoadAndTellsWhenItIsDone) {
+  Configure(true, 1);
+  auto driver = Start();
+  BundlesManager::GetBundle(BundlesManager::localizedBundle)->SetTargetLang(Language::Russian);
+  Object* o = Object::Create("bar");
+  auto* bar = o->AddComponent<ui::Image>();
+  auto* label = o->AddComponent<ui::Text>();
+  auto* progress = o->AddComponent<CountingProgress>();
+  progress->progress = bar;
+  progress->percent = label;
+  bar->FillAmount = 0;
+  BundlesManager::LoadAsync(BundlesManager::localizedBundle, nullptr);
+  ASSERT_TRUE(driver->RunUntil([&] { return progress->done > 0; }, 10));
+  EXPECT_EQ(bar->FillAmount, 1);
+  EXPECT_EQ(label->Value, " ");
+  driver->RunUntil([] { return false; }, 0.2);
+  EXPECT_EQ(progress->done, 1);
+}
+
+TEST_F(BundleRegistryTest, TheRefreshButtonRefreshesOnceWhateverTheTaps) {
+  Configure(true, 6);
+  auto driver = Start();
+  Receiver receiver;
+  MainManifest::GetManifest(&receiver, &Receiver::Manifest, false);
+  ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, 10));
+  const int before = requests_;
+  Object* o = Object::Create("refresh");
+  auto* button = o->AddComponent<UpdateAssetBundlesButton>();
+  button->OnClick();
+  button->OnClick();
+  driver->RunUntil([] { return false; }, 3);
+  EXPECT_FALSE(button->Valid());
+  EXPECT_EQ(requests_, before + 1);  // one new version of the manifest
+  EXPECT_EQ(Application::GetPlatform().GetSettings().GetInt(MainManifest::lastManifestCachePref), 2);
 }
 
 }  // namespace
