@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "bundle_packer.h"
@@ -14,6 +15,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/waiting_resources.h"
 #include "platform/loopback_server.h"
 
 namespace engine {
@@ -61,7 +64,9 @@ class BundleRegistryTest : public ::testing::Test {
       ++requests_;
       if (req.path == "/cdn/StandaloneLinuxBundles/StandaloneLinuxBundles") {
         res.set_content(manifest_, "application/zip");
-      } else if (req.path == "/cdn/StandaloneLinuxBundles/russian.locale" && russian_online_) {
+      } else if ((req.path == "/cdn/StandaloneLinuxBundles/russian.locale" && russian_online_) ||
+                 req.path.ends_with("scenes.locale") || req.path.ends_with("early.locale") ||
+                 req.path.ends_with("kitchen.locale")) {
         res.set_content(russian_, "application/zip");
       } else {
         res.status = 404;
@@ -278,6 +283,65 @@ TEST_F(BundleRegistryTest, TheRefreshButtonRefreshesOnceWhateverTheTaps) {
   EXPECT_FALSE(button->Valid());
   EXPECT_EQ(requests_, before + 1);  // one new version of the manifest
   EXPECT_EQ(Application::GetPlatform().GetSettings().GetInt(MainManifest::lastManifestCachePref), 2);
+}
+
+constexpr const char* kSceneBundles = R"(bundles:
+  - {path: {prefix: main, postfix: .locale}, localized: true}
+  - {path: {prefix: main, postfix: early.locale}, awakePrepare: true}
+  - {path: {prefix: main, postfix: allscenes.locale}, dependentAllScenes: true, awakePrepare: true}
+  - {path: {prefix: main, postfix: kitchen.locale}, dependentScenesArray: [Kitchen], unloadOnOtherScenes: true,
+     awakePrepare: true}
+)";
+
+bool IsWaiting(std::string_view bundle_name) {
+  for (const auto& l : WaitingResources::List())
+    if (l->Identifier().ends_with(bundle_name) && !l->IsDone()) return true;
+  return false;
+}
+
+TEST_F(BundleRegistryTest, TheStartUpChainLoadsOnlyTheEarlyBundlesOneAfterAnother) {
+  Configure(true, 1, kSceneBundles);
+  auto driver = Start();
+  BundlesManager::PrepareLoaders(nullptr);
+  EXPECT_TRUE(IsWaiting("allscenes.locale"));  // every scene needs it: the next change loads it
+  BundlesManager::ZeroSceneUnload(3);          // not the boot scene
+  EXPECT_EQ(BundlesManager::prepareNowIndex(), 0);
+  BundlesManager::ZeroSceneUnload(0);
+  auto early = BundlesManager::GetBundle(1);
+  auto kitchen = BundlesManager::GetBundle(3);
+  ASSERT_TRUE(driver->RunUntil([&] { return kitchen->isLoaded(); }, 10));
+  EXPECT_TRUE(early->isLoaded());
+  EXPECT_FALSE(BundlesManager::GetBundle(0)->isLoaded());
+  EXPECT_FALSE(BundlesManager::GetBundle(2)->isLoaded());
+  EXPECT_EQ(BundlesManager::prepareNowIndex(), 4);
+}
+
+TEST_F(BundleRegistryTest, ASceneBundleLoadsBeforeItsSceneAndLeavesBeforeOthers) {
+  Configure(true, 1, kSceneBundles);
+  auto driver = Start();
+  BundlesManager::PrepareLoaders(nullptr);
+  auto kitchen = BundlesManager::GetBundle(3);
+  ASSERT_TRUE(kitchen);
+  EXPECT_TRUE(std::ranges::any_of(SceneLoaderBase::Offers(), [&](const auto& o) { return o == kitchen; }));
+  EXPECT_EQ(kitchen->TryShow("MainMenu", "Kitchen"), OfferReply::Skipped);
+  EXPECT_TRUE(IsWaiting("kitchen.locale"));
+  kitchen->loader()->LoadAsync();
+  ASSERT_TRUE(driver->RunUntil([&] { return kitchen->isLoaded(); }, 10));
+  kitchen->TryShow("Kitchen", "Kitchen");
+  EXPECT_TRUE(kitchen->isLoaded());
+  kitchen->TryShow("Kitchen", "SceneLocations");
+  EXPECT_FALSE(kitchen->isLoaded());
+}
+
+TEST_F(BundleRegistryTest, UnloadingABundleEveryScenesNeedsIsLoggedAndStillDone) {
+  Configure(true, 1, kSceneBundles);
+  auto driver = Start();
+  auto all = BundlesManager::GetBundle(2);
+  all->LoadAsync();
+  ASSERT_TRUE(driver->RunUntil([&] { return all->isLoaded(); }, 10));
+  all->Unload(false);
+  EXPECT_FALSE(all->isLoaded());
+  EXPECT_EQ(LogLines(*driver, "is dependent all scenes but you call unload Bundle"), 1);
 }
 
 }  // namespace
