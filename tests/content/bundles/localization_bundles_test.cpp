@@ -67,6 +67,16 @@ class LocalizationBundlesTest : public ::testing::Test {
       if (auto o = std::dynamic_pointer_cast<LoadableObject>(l)) o->LoadAsync();
     driver_->RunUntil([] { return !WaitingResources::IsResourcesAreWaiting(); }, 10);
   }
+  // What the next scene change would do for the clips of one bundle.
+  void RunTransfer(const std::string& bundle_name) {
+    std::shared_ptr<LoadableObject> transfer;
+    for (const auto& l : WaitingResources::List())
+      if (l->Identifier() == "clips of " + bundle_name)
+        transfer = std::dynamic_pointer_cast<LoadableObject>(l);
+    ASSERT_TRUE(transfer) << bundle_name;
+    transfer->LoadAsync();
+    EXPECT_TRUE(driver_->RunUntil([&] { return transfer->IsDone(); }, 10)) << bundle_name;
+  }
   static size_t Frames(const std::string& bytes) { return AudioClip::FromOpus("m-1", bytes)->Frames(); }
 
   static inline TempFolder* folder_ = nullptr;
@@ -99,10 +109,11 @@ TEST_F(LocalizationBundlesTest, ClipsOfALanguageLeftMeanwhileAreDropped) {
   ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, 10));
   LocalizationManager::SetLanguage(Language::English);  // the Russian clips are still on their way
   EXPECT_EQ(store->target_lang(), Language::English);
-  RunWaitingResources();  // the Russian clips arrive, and the English bundle
-  EXPECT_EQ(language_bundle->loadedBundle()->Name(), "english.locale");
+  ASSERT_TRUE(
+      driver_->RunUntil([&] { return language_bundle->loadedBundle()->Name() == "english.locale"; }, 10));
+  RunTransfer("russian.locale");
   EXPECT_FALSE(store->IsLanguageReady());
-  RunWaitingResources();  // the English clips
+  RunTransfer("english.locale");
   EXPECT_TRUE(store->IsLanguageReady());
   EXPECT_EQ(LocalizationManager::GetLanguage(), Language::English);
   ASSERT_TRUE(LocalizationManager::GetSound("m-1"));
