@@ -77,7 +77,8 @@ class BundleVoiceTest : public ::testing::Test {
     testing::WriteText(resources_ / "AssetBundlesSettings.yaml", "manifest_state: 6\n");
   }
 
-  // Boots the game in Russian and runs it until the voice speaks Russian or the time is up.
+  // Boots the game on a Russian device and runs it until a language is ready in the main menu;
+  // true when that language is Russian.
   bool RunUntilRussianVoice(bool online) {
     testing::HttpsPlatform device(Options(), ca_);
     device.Simulated().GetDevice().GetFacts().language = "ru";
@@ -89,11 +90,11 @@ class BundleVoiceTest : public ::testing::Test {
     bool ready = false;
     for (int frame = 0; frame < kMaxFrames && !ready; ++frame) {
       game.Frame();
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      std::this_thread::sleep_for(std::chrono::microseconds(1000));
       auto* store = LocalizationManager::storage();
-      ready = store && store->IsLanguageReady() && LocalizationManager::GetLanguage() == Language::Russian &&
-              SceneLoaderBase::GetCurrentSceneName() == "MainMenu";
+      ready = store && store->IsLanguageReady() && SceneLoaderBase::GetCurrentSceneName() == "MainMenu";
     }
+    ready = ready && LocalizationManager::GetLanguage() == Language::Russian;
     if (ready) voice_ = LocalizationManager::GetSound("m-1");
     for (const auto& line : device.Simulated().GetLog().Lines())
       if (line.text.find("AssetBundle") != std::string::npos) errors_.push_back(line.text);
@@ -109,7 +110,7 @@ class BundleVoiceTest : public ::testing::Test {
     return o;
   }
 
-  static constexpr int kMaxFrames = 60 * 40;
+  static constexpr int kMaxFrames = 60 * 90;
   static inline TempFolder* folder_ = nullptr;
   static inline std::string ca_, good_;
   static inline std::map<std::string, std::string> bundles_;

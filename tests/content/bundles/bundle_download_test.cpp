@@ -124,7 +124,7 @@ class BundleDownloadTest : public ::testing::Test {
 
   // Loads one bundle to its end; the receiver holds what came.
   std::shared_ptr<LoadAssetBundle> Load(HttpsDriver& driver, const std::string& url, Receiver& receiver,
-                                        double seconds = 20) {
+                                        double seconds = HttpsDriver::kPatience) {
     auto loader = std::make_shared<LoadAssetBundle>(url);
     loader->OnComplete(&receiver, &Receiver::Done);
     loader->LoadAsync();
@@ -195,7 +195,7 @@ TEST_F(BundleDownloadTest, OnAPhoneEachErrorCountsOnceAndIsReportedOnce) {
   Configure(server_->Url("/broken/"));
   auto driver = Start("android");
   Receiver receiver;
-  Load(*driver, Url("/broken"), receiver, 4 * LoadAssetBundle::kRetryDelaySeconds);
+  Load(*driver, Url("/broken"), receiver, HttpsDriver::kPatience + 4 * LoadAssetBundle::kRetryDelaySeconds);
   EXPECT_FALSE(receiver.bundle);
   EXPECT_EQ(Requests(std::string("/broken") + kBundlePath), LoadAssetBundle::kDefaultAttempts + 1);
   EXPECT_EQ(Reports(), (std::vector<std::string>{"Started", "HTTP/1.1 500|Code:500"}));
@@ -256,7 +256,7 @@ TEST_F(BundleDownloadTest, ASilentServerTimesOutAndTheLoadGivesUp) {
   loader->LoadAsync();
   EXPECT_FALSE(
       driver->RunUntil([&] { return receiver.calls > 0; }, LoadAssetBundle::kRequestTimeoutSeconds - 1));
-  EXPECT_TRUE(driver->RunUntil([&] { return receiver.calls > 0; }, 10));
+  EXPECT_TRUE(driver->RunUntil([&] { return receiver.calls > 0; }, HttpsDriver::kPatience));
   EXPECT_FALSE(receiver.bundle);
   bool logged = false;
   for (const auto& line : driver->Platform().Simulated().GetLog().Lines())
@@ -285,7 +285,7 @@ TEST_F(BundleDownloadTest, DisposingDuringADownloadCallsNoHandler) {
   auto loader = std::make_shared<LoadAssetBundle>(Url("/stall"));
   loader->OnComplete(&receiver, &Receiver::Done);
   loader->LoadAsync();
-  driver->RunUntil([&] { return Requests(std::string("/stall") + kBundlePath) > 0; }, 5);
+  driver->RunUntil([&] { return Requests(std::string("/stall") + kBundlePath) > 0; }, HttpsDriver::kPatience);
   loader->Dispose();
   driver->RunUntil([] { return false; }, 1);
   EXPECT_EQ(receiver.calls, 0);

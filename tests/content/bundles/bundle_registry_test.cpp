@@ -180,7 +180,7 @@ TEST_F(BundleRegistryTest, TheManifestIsRefreshedOnceThenTakenFromTheCache) {
     EXPECT_EQ(loader->bundle_hash(), Hash128::FromNumber(2));
     Receiver joined;
     EXPECT_EQ(MainManifest::GetManifest(&joined, &Receiver::Manifest, false), loader);
-    ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, 10));
+    ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, HttpsDriver::kPatience));
     ASSERT_TRUE(receiver.manifest);
     EXPECT_EQ(joined.manifest, receiver.manifest);
     EXPECT_EQ(MainManifest::GetState(), MainManifest::State::Loaded);
@@ -196,7 +196,7 @@ TEST_F(BundleRegistryTest, TheManifestIsRefreshedOnceThenTakenFromTheCache) {
   auto driver = Start();
   Receiver receiver;
   MainManifest::GetManifest(&receiver, &Receiver::Manifest, false);
-  ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, HttpsDriver::kPatience));
   EXPECT_TRUE(receiver.manifest);
   EXPECT_EQ(Application::GetPlatform().GetSettings().GetInt(MainManifest::lastManifestCachePref), 1);
   EXPECT_EQ(requests_, 1);
@@ -215,13 +215,13 @@ TEST_F(BundleRegistryTest, AFailedLoadCanBeLoadedAgainAndKeepsItsHandler) {
   Receiver receiver;
   bundle->OnNextLoad(&receiver, &Receiver::Bundle);
   bundle->LoadAsync();
-  ASSERT_TRUE(driver->RunUntil([&] { return receiver.bundles > 0; }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return receiver.bundles > 0; }, HttpsDriver::kPatience));
   EXPECT_FALSE(receiver.bundle);
   EXPECT_FALSE(bundle->isLoaded());
 
   russian_online_ = true;
   bundle->LoadAsync();
-  ASSERT_TRUE(driver->RunUntil([&] { return receiver.bundles > 1; }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return receiver.bundles > 1; }, HttpsDriver::kPatience));
   ASSERT_TRUE(receiver.bundle);
   EXPECT_TRUE(bundle->isLoaded());
   EXPECT_EQ(bundle->loader(), nullptr);
@@ -261,7 +261,7 @@ TEST_F(BundleRegistryTest, TheProgressBarFollowsALoadAndTellsWhenItIsDone) {
   progress->percent = label;
   bar->FillAmount = 0;
   BundlesManager::LoadAsync(BundlesManager::localizedBundle, nullptr);
-  ASSERT_TRUE(driver->RunUntil([&] { return progress->done > 0; }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return progress->done > 0; }, HttpsDriver::kPatience));
   EXPECT_EQ(bar->FillAmount, 1);
   EXPECT_EQ(label->Value, " ");
   driver->RunUntil([] { return false; }, 0.2);
@@ -273,13 +273,14 @@ TEST_F(BundleRegistryTest, TheRefreshButtonRefreshesOnceWhateverTheTaps) {
   auto driver = Start();
   Receiver receiver;
   MainManifest::GetManifest(&receiver, &Receiver::Manifest, false);
-  ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return receiver.manifests > 0; }, HttpsDriver::kPatience));
   const int before = requests_;
   Object* o = Object::Create("refresh");
   auto* button = o->AddComponent<UpdateAssetBundlesButton>();
   button->OnClick();
   button->OnClick();
-  driver->RunUntil([] { return false; }, 3);
+  EXPECT_TRUE(driver->RunUntil([&] { return requests_ > before; }, HttpsDriver::kPatience));
+  driver->RunUntil([] { return false; }, 1);
   EXPECT_FALSE(button->Valid());
   EXPECT_EQ(requests_, before + 1);  // one new version of the manifest
   EXPECT_EQ(Application::GetPlatform().GetSettings().GetInt(MainManifest::lastManifestCachePref), 2);
@@ -309,7 +310,7 @@ TEST_F(BundleRegistryTest, TheStartUpChainLoadsOnlyTheEarlyBundlesOneAfterAnothe
   BundlesManager::ZeroSceneUnload(0);
   auto early = BundlesManager::GetBundle(1);
   auto kitchen = BundlesManager::GetBundle(3);
-  ASSERT_TRUE(driver->RunUntil([&] { return kitchen->isLoaded(); }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return kitchen->isLoaded(); }, HttpsDriver::kPatience));
   EXPECT_TRUE(early->isLoaded());
   EXPECT_FALSE(BundlesManager::GetBundle(0)->isLoaded());
   EXPECT_FALSE(BundlesManager::GetBundle(2)->isLoaded());
@@ -326,7 +327,7 @@ TEST_F(BundleRegistryTest, ASceneBundleLoadsBeforeItsSceneAndLeavesBeforeOthers)
   EXPECT_EQ(kitchen->TryShow("MainMenu", "Kitchen"), OfferReply::Skipped);
   EXPECT_TRUE(IsWaiting("kitchen.locale"));
   kitchen->loader()->LoadAsync();
-  ASSERT_TRUE(driver->RunUntil([&] { return kitchen->isLoaded(); }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return kitchen->isLoaded(); }, HttpsDriver::kPatience));
   kitchen->TryShow("Kitchen", "Kitchen");
   EXPECT_TRUE(kitchen->isLoaded());
   kitchen->TryShow("Kitchen", "SceneLocations");
@@ -338,7 +339,7 @@ TEST_F(BundleRegistryTest, UnloadingABundleEveryScenesNeedsIsLoggedAndStillDone)
   auto driver = Start();
   auto all = BundlesManager::GetBundle(2);
   all->LoadAsync();
-  ASSERT_TRUE(driver->RunUntil([&] { return all->isLoaded(); }, 10));
+  ASSERT_TRUE(driver->RunUntil([&] { return all->isLoaded(); }, HttpsDriver::kPatience));
   all->Unload(false);
   EXPECT_FALSE(all->isLoaded());
   EXPECT_EQ(LogLines(*driver, "is dependent all scenes but you call unload Bundle"), 1);

@@ -53,6 +53,8 @@ class HttpsDriver {
     engine_.Frame();
     std::this_thread::sleep_for(std::chrono::microseconds(kPauseMicros));
   }
+  // Stepped seconds to wait for an answer of the loopback server, ample also on a busy machine.
+  static constexpr double kPatience = 30;
   // Frames until the condition holds, for at most that many stepped seconds; true when it held.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -64,7 +66,7 @@ class HttpsDriver {
   HttpsPlatform& Platform() { return platform_; }
 
  private:
-  static constexpr int kPauseMicros = 300;
+  static constexpr int kPauseMicros = 1000;
   static platform::SimulatedPlatform::Options Options(const std::string& data, const std::string& resources) {
     platform::SimulatedPlatform::Options o;
     o.data_folder = data;

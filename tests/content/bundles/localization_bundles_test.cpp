@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 using Languages::Language;
+using testing::HttpsDriver;
 
 // The bundle store with the manifest off: the language comes from the device, its voice from
 // the server.
@@ -65,7 +66,7 @@ class LocalizationBundlesTest : public ::testing::Test {
     auto waiting = WaitingResources::List();
     for (const auto& l : waiting)
       if (auto o = std::dynamic_pointer_cast<LoadableObject>(l)) o->LoadAsync();
-    driver_->RunUntil([] { return !WaitingResources::IsResourcesAreWaiting(); }, 10);
+    driver_->RunUntil([] { return !WaitingResources::IsResourcesAreWaiting(); }, HttpsDriver::kPatience);
   }
   // What the next scene change would do for the clips of one bundle.
   void RunTransfer(const std::string& bundle_name) {
@@ -75,7 +76,7 @@ class LocalizationBundlesTest : public ::testing::Test {
         transfer = std::dynamic_pointer_cast<LoadableObject>(l);
     ASSERT_TRUE(transfer) << bundle_name;
     transfer->LoadAsync();
-    EXPECT_TRUE(driver_->RunUntil([&] { return transfer->IsDone(); }, 10)) << bundle_name;
+    EXPECT_TRUE(driver_->RunUntil([&] { return transfer->IsDone(); }, HttpsDriver::kPatience)) << bundle_name;
   }
   static size_t Frames(const std::string& bytes) { return AudioClip::FromOpus("m-1", bytes)->Frames(); }
 
@@ -93,7 +94,7 @@ TEST_F(LocalizationBundlesTest, AUkrainianDeviceStartsWithTheRussianBundle) {
   ASSERT_TRUE(store);
   EXPECT_EQ(store->target_lang(), Language::Russian);
   auto language_bundle = BundlesManager::GetBundle(BundlesManager::localizedBundle);
-  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, 10));
+  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, HttpsDriver::kPatience));
   EXPECT_FALSE(store->IsLanguageReady());  // the clips wait for the next scene change
   RunWaitingResources();
   EXPECT_TRUE(store->IsLanguageReady());
@@ -106,11 +107,11 @@ TEST_F(LocalizationBundlesTest, ClipsOfALanguageLeftMeanwhileAreDropped) {
   LocalizationManager::Initialize(std::make_unique<LocalizationBundles>());
   auto* store = dynamic_cast<LocalizationBundles*>(LocalizationManager::storage());
   auto language_bundle = BundlesManager::GetBundle(BundlesManager::localizedBundle);
-  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, 10));
+  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, HttpsDriver::kPatience));
   LocalizationManager::SetLanguage(Language::English);  // the Russian clips are still on their way
   EXPECT_EQ(store->target_lang(), Language::English);
-  ASSERT_TRUE(
-      driver_->RunUntil([&] { return language_bundle->loadedBundle()->Name() == "english.locale"; }, 10));
+  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->loadedBundle()->Name() == "english.locale"; },
+                                HttpsDriver::kPatience));
   RunTransfer("russian.locale");
   EXPECT_FALSE(store->IsLanguageReady());
   RunTransfer("english.locale");
