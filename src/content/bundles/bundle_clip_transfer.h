@@ -16,7 +16,7 @@ namespace engine {
 class BundleClipTransfer : public LoadableObject {
  public:
   using Completion = std::function<void(std::vector<AudioClip>)>;
-  static constexpr int kClipsPerFrame = 8;
+  static constexpr int kClipsPerFrame = 2;  // a voice line decodes in about 6 ms
 
   BundleClipTransfer(BundlePtr bundle, Completion on_complete);
   float Progress() const override;
