@@ -12,6 +12,7 @@
 #include "content/bundles/bundle_dialogs.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/bundles/https_driver.h"
+#include "engine/core/time.h"
 #include "framework/analytics/analytics_manager.h"
 #include "platform/loopback_server.h"
 
@@ -98,6 +99,17 @@ class BundleDownloadTest : public ::testing::Test {
       res.set_content_provider(bundle_.size(), "application/zip",
                                [](size_t offset, size_t, httplib::DataSink& sink) {
                                  if (offset > 0) return false;  // hangs up after the first part
+                                 return sink.write(bundle_.data(), bundle_.size() / 2);
+                               });
+    });
+    s.Get("/trickle/(.*)", [this, count](const httplib::Request& req, httplib::Response& res) {
+      count(req);
+      res.set_content_provider(bundle_.size(), "application/zip",
+                               [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset > 0) {
+                                   server_->WaitForRelease();  // the body stops half-way
+                                   return false;
+                                 }
                                  return sink.write(bundle_.data(), bundle_.size() / 2);
                                });
     });
@@ -262,6 +274,26 @@ TEST_F(BundleDownloadTest, ASilentServerTimesOutAndTheLoadGivesUp) {
   for (const auto& line : driver->Platform().Simulated().GetLog().Lines())
     logged |= line.text.find("Load error: no answer") != std::string::npos;
   EXPECT_TRUE(logged);
+  server_->Release();
+}
+
+TEST_F(BundleDownloadTest, ABodyThatStopsIsAbortedAfterItsStallTimeEvenWhileThePlayIsPaused) {
+  Configure(server_->Url("/trickle/"));
+  auto driver = Start();
+  Receiver receiver;
+  auto loader = std::make_shared<LoadAssetBundle>(Url("/trickle"));
+  loader->AllowRestartAfterError(0);
+  loader->OnComplete(&receiver, &Receiver::Done);
+  loader->LoadAsync();
+  ASSERT_TRUE(driver->RunUntil([&] { return loader->Progress() > 0; }, HttpsDriver::kPatience));
+  Time::SetScale(0);
+  EXPECT_FALSE(driver->RunUntil([&] { return receiver.calls > 0; }, LoadAssetBundle::kStallSeconds - 1));
+  EXPECT_TRUE(driver->RunUntil([&] { return receiver.calls > 0; }, HttpsDriver::kPatience));
+  EXPECT_FALSE(receiver.bundle);
+  int timeouts = 0;
+  for (const auto& line : driver->Platform().Simulated().GetLog().Lines())
+    timeouts += line.text.find("Load error: Timeout") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(timeouts, 1);
   server_->Release();
 }
 
