@@ -1,5 +1,6 @@
 #include "content/bundles/load_asset_bundle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
