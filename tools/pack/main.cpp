@@ -31,10 +31,10 @@ int main(int argc, char** argv) {
   CLI::App app{"Makes content bundles from folders, with their manifest"};
   std::string out;
   std::string manifest_name = "StandaloneLinuxBundles";
-  std::vector<std::string> specs;
+  std::vector<std::string> pairs;
   app.add_option("--out", out, "Folder for the bundles")->required();
   app.add_option("--manifest", manifest_name, "Name of the manifest bundle (the platform folder's name)");
-  app.add_option("bundles", specs, "NAME=FOLDER for each bundle")->required();
+  app.add_option("bundles", pairs, "NAME=FOLDER for each bundle")->required();
   CLI11_PARSE(app, argc, argv);
 
   std::error_code ec;
@@ -44,15 +44,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<std::pair<std::string, std::string>> listed;
-  for (const std::string& spec : specs) {
-    const size_t equals = spec.find('=');
-    const std::string name = spec.substr(0, equals);
+  for (const std::string& pair : pairs) {
+    const size_t equals = pair.find('=');
+    const std::string name = pair.substr(0, equals);
     if (equals == std::string::npos || !IsPlainName(name)) {
-      std::cerr << "lamplight-pack: a bundle reads NAME=FOLDER with a plain file name: " << spec << "\n";
+      std::cerr << "lamplight-pack: a bundle reads NAME=FOLDER with a plain file name: " << pair << "\n";
       return 2;
     }
     std::string error;
-    auto entries = pack::ReadFolder(spec.substr(equals + 1), &error);
+    auto entries = pack::ReadFolder(pair.substr(equals + 1), &error);
     auto bundle = entries ? pack::MakeBundle(std::move(*entries), &error) : std::nullopt;
     if (!bundle || !WriteFile(std::filesystem::path(out) / name, *bundle)) {
       std::cerr << "lamplight-pack: " << name << ": " << (error.empty() ? "not written" : error) << "\n";

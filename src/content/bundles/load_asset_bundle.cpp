@@ -45,8 +45,8 @@ bool IsHttpsAddress(std::string_view url) {
   return true;
 }
 
-// Desktop players count as such on every desktop system: a 404 there ends the load.
-bool IsEditorOrStandalone() { return !Utils::IsMobilePlatform(); }
+// Every desktop system counts as a standalone player, where a 404 ends the load.
+bool IsStandalone() { return !Utils::IsMobilePlatform(); }
 
 bool NearlyEqual(float a, float b) {
   return std::fabs(a - b) <= 1e-6f * std::max({1.0f, std::fabs(a), std::fabs(b)});
@@ -294,7 +294,7 @@ Task LoadAssetBundle::GetInstruction() {
       co_await OutlastStaleRun(run);
       co_return;
     } else if (request->ResponseCode() == kNotFound) {
-      if (allow_update_app_dialogue_ && !IsEditorOrStandalone()) {
+      if (allow_update_app_dialogue_ && !IsStandalone()) {
         BundleDialogs::HideServiceMessage();
         Report("Not found " + request->Url());
         BundleDialogs::ShowUpdateRequired();
@@ -345,7 +345,7 @@ Task LoadAssetBundle::GetInstruction() {
       co_return;
     }
     load_operation_.reset();
-    if (!allow_wait_connection_ || IsEditorOrStandalone()) {
+    if (!allow_wait_connection_ || IsStandalone()) {
       if (IsBreakOnError(last_error_)) co_return;
     }
     co_await Seconds(kRetryDelaySeconds);
