@@ -66,12 +66,6 @@ float LoadAssetBundle::Progress() const {
   return load_operation_ ? load_operation_->Progress() : 0;
 }
 
-std::string LoadAssetBundle::GetProgressBytesString() const {
-  if (content_length_ <= 0) return {};
-  const auto current = static_cast<int64_t>(Progress() * static_cast<double>(content_length_));
-  return fmt::format("{}/{}", current, content_length_);
-}
-
 void LoadAssetBundle::Dispose() {
   LoadableObject::Dispose();
   OnLoadDone.Clear();

@@ -24,7 +24,6 @@ class LoadAssetBundle : public LoadableObject {
   ~LoadAssetBundle() override;
 
   float Progress() const override;
-  std::string GetProgressBytesString() const override;
   // Also drops the handlers; a running download stops at its next step.
   void Dispose() override;
 
@@ -103,7 +102,6 @@ class LoadAssetBundle : public LoadableObject {
   bool cached_version_ = false;
   BundlePtr loaddedBundle_;
   std::unique_ptr<BundleRequest> load_operation_;
-  int64_t content_length_ = 0;
   uint64_t run_ = 0;  // bumped by each start and reset, so an older routine knows it is stale
 };
 
