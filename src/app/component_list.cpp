@@ -1,5 +1,6 @@
 #include "app/component_list.h"
 
+#include "content/bundles/bundle_components.h"
 #include "content/localization/lang_button.h"
 #include "content/localization/lang_toggle.h"
 #include "content/localization/language_text_key.h"
@@ -69,6 +70,8 @@ void RegisterComponents() {
   r.Register<SlidingPanel>("SlidingPanel");
   r.Register<LanguageTextKey>("LanguageTextKey");
   r.Register<LanguageText>("LanguageText");
+  // Bundle content on screen: load progress, pictures from bundles, the refresh button
+  RegisterBundleComponents(r);
 }
 
 }  // namespace engine
