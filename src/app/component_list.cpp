@@ -1,4 +1,5 @@
 #include "app/component_list.h"
+#include "content/sound/button_click_sound.h"
 
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
@@ -59,6 +60,8 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
+  // Content: the click sound of buttons
+  r.Register<ButtonClickSound>("ButtonClickSound");
 }
 
 }  // namespace engine
