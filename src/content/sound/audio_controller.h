@@ -14,6 +14,9 @@ class AudioSource;
 // seconds the sound has left. Groups are named by StreamGroup.
 class AudioController : public AudioControllerBase {
  public:
+  using AudioControllerBase::GetGroup;
+  using AudioControllerBase::Release;
+
   static PlayingSound PlaySound(const std::string& snd_name, StreamGroup group = StreamGroup::FX,
                                 float volume_override = 1, bool loop = false);
   // interval > 0 waits that long before each name.
