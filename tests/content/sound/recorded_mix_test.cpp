@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "content/localization/localization_manager.h"
+#include "content/localization/localization_resources.h"
 #include "content/sound/audio_controller.h"
 #include "engine/engine.h"
 #include "engine/sound/audio_clips.h"
@@ -55,6 +57,7 @@ Levels Measure(std::span<const float> stereo) {
 // recorded alone, then all together; the figures are read back from a WAV file of the recording.
 TEST(RecordedMixTest, GameMixHasNoClippingAndTheVoiceAboveTheMusic) {
   testing::FrameworkDriver driver;
+  LocalizationManager::Initialize(std::make_unique<LocalizationResources>(), Languages::Language::English);
   RecordingOutput recording;
   SoundSystem::SetOutput(&recording);
   auto record = [&](double seconds) {

@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_loading.h"
+#include "engine/scene/world.h"
 #include "engine/sound/sound_system.h"
 #include "framework/ads/ads_interop.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -150,6 +151,7 @@ struct SceneChangeGateTest : SoundControllerTest {
     SceneLoading::Get().SetBuildList({"InitScene", "A"},
                                      [](const std::string&, Scene&, std::string&) { return true; });
     SceneLoading::Get().LoadNow("InitScene");
+    AudioControllerBase::Init();  // the game's first sounds have set it up long before
   }
   void HoldChange() {
     SceneLoaderBase::SwitchToScene("A")->AllowSceneActivation(false);
@@ -162,8 +164,8 @@ TEST_F(SceneChangeGateTest, DarkScreenStopsAllButMusicAndRefusesNewSoundsUntilHa
   PlayingSound voice = AudioControllerBase::PlayVoice("b", 1, true);
   PlayingSound music = AudioControllerBase::PlayMusic("tune");
   HoldChange();
-  SceneLoaderBase::OnScreenObscured().Invoke();
-  EXPECT_FALSE(fx.IsLive());
+  // The curtain is dark as soon as the change has begun: there is no curtain to draw here.
+  ASSERT_TRUE(RunUntil([&] { return !fx.IsLive(); }, 1));
   EXPECT_FALSE(voice.IsLive());
   EXPECT_TRUE(music.IsLive());
   bool completed = false;
@@ -181,25 +183,19 @@ TEST_F(SceneChangeGateTest, DarkScreenStopsAllButMusicAndRefusesNewSoundsUntilHa
 
 TEST_F(SceneChangeGateTest, ClosedGateReopensOnceTheChangeHasEnded) {
   HoldChange();
-  SceneLoaderBase::OnScreenObscured().Invoke();
-  PlayingSound refused = AudioControllerBase::PlayVoice("a");
-  bool waited = true;
-  struct Waiter : Component {};
-  auto* owner = Object::Create("Waiter")->AddComponent<Waiter>();
-  auto wait_on = [](PlayingSound sound, bool* flag) -> Task {
-    co_await sound.UntilDone();
-    *flag = false;
-  };
-  owner->StartTask(wait_on(refused, &waited));
   driver.Frames(3);
-  EXPECT_TRUE(waited);
+  SceneLoaderBase::OnLoadProgressChange()(0.3f);  // a waiting resource a third of the way
+  PlayingSound refused = AudioControllerBase::PlayVoice("a");
+  EXPECT_FALSE(refused.IsLive());
+  // A task waiting on the refused sound waits as long as the gate is closed.
+  const Wait wait = refused.UntilDone();
+  EXPECT_TRUE(wait.custom->KeepWaiting());
   SceneLoaderBase::GetTransitionHandler()->AllowSceneActivation();
   ASSERT_TRUE(RunUntil([] { return !SceneLoaderBase::IsLoadingLevel(); }, 5));
   SceneLoaderBase::OnLoadProgressChange()(0.1f);  // no change runs, so the next query opens it
   EXPECT_TRUE(AudioControllerBase::IsValidPlay());
   EXPECT_TRUE(AudioControllerBase::PlayVoice("a").IsLive());
-  driver.Frames(2);
-  EXPECT_FALSE(waited);
+  EXPECT_FALSE(wait.custom->KeepWaiting());
 }
 
 }  // namespace

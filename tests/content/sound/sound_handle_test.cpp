@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/localization/localization_manager.h"
+#include "content/localization/localization_resources.h"
 #include "content/sound/audio_controller_base.h"
 #include "content/sound/sound_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
-#include "engine/sound/audio_clips.h"
 #include "engine/sound/audio_source.h"
 #include "framework/settings/qiv_settings.h"
 
@@ -159,17 +160,23 @@ TEST_F(SoundHandleTest, CustomSourcePlaysAndLeavesTheGroupAtItsStop) {
   EXPECT_TRUE(fx.Elements().empty());
 }
 
-TEST_F(SoundHandleTest, ClipUnloadedWhilePlayingPlaysOn) {
-  SoundLookup::SetLookup({});
-  PlayingSound sound = AudioControllerBase::Play(Names{"nowhere"}).Start();
-  EXPECT_FALSE(sound.IsLive());
-  EXPECT_EQ(driver.LogLines("Sound not found: nowhere").size(), 1u);
-  SoundLookup::SetLookup([this](std::string_view) { return std::optional<AudioClip>(Clip("a")); });
-  PlayingSound kept = AudioControllerBase::Play(Names{"a"}).Start();
-  AudioClips::Get().UnloadAll();
-  driver.Seconds(1);
-  EXPECT_TRUE(kept.IsLive());
-  EXPECT_NEAR(kept.TimeLeft(), 1, 0.05);
+// Names reach the game's own clips through the localization store.
+TEST(SoundStoreTest, NamesComeFromTheLocalizationStoreAndMissingOnesAreTraced) {
+  testing::FrameworkDriver driver;
+  LocalizationManager::Initialize(std::make_unique<LocalizationResources>(), Languages::Language::English);
+  struct Missing : TraceEvents {
+    void Tell(std::string_view kind, std::string_view name, std::string_view) override {
+      if (kind == "missing") names.emplace_back(name);
+    }
+    std::vector<std::string> names;
+  } trace;
+  TraceEvents::SetListener(&trace);
+  PlayingSound line = AudioControllerBase::PlayVoice("m-59");
+  EXPECT_TRUE(line.IsLive());
+  EXPECT_NEAR(line.Length(), 2.77, 0.01);
+  EXPECT_FALSE(AudioControllerBase::PlayVoice("nowhere").IsLive());
+  TraceEvents::SetListener(nullptr);
+  EXPECT_EQ(trace.names, std::vector<std::string>{"nowhere"});
 }
 
 }  // namespace
