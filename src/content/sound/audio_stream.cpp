@@ -179,6 +179,8 @@ void AudioStream::Stop(float fade_duration) {
 
 void AudioStream::Stop() {
   if (!playing_) return;
+  // Its group may hold the last share of a stream on a custom source, and lets it go below.
+  const std::shared_ptr<AudioStream> keep = shared_from_this();
   StopTask(smooth_volume_change_action_);
   StopTask(sequence_task_);
   sequence_.reset();
@@ -205,8 +207,7 @@ void AudioStream::CompleteStream() {
   if (!playing_) return;
   const std::vector<Action> callbacks = std::exchange(on_complete_, {});
   LogClip("Completed");
-  // Keeps this stream alive through callbacks that may unbind it.
-  const std::shared_ptr<AudioStream> keep = shared_from_this();
+  const std::shared_ptr<AudioStream> keep = shared_from_this();  // through the stop below
   Stop();
   CallAll(callbacks, "Audio On Complete");
 }

@@ -143,6 +143,7 @@ bool operator==(const PlayingSound& a, const PlayingSound& b) {
   return left == right;
 }
 
-size_t PlayingSound::Hash() const { return std::hash<const void*>{}(stream_.lock().get()); }
+// From the stream alone, and alike for every empty handle, so that equal handles hash alike.
+size_t PlayingSound::Hash() const { return std::hash<const void*>{}(Access(false)); }
 
 }  // namespace engine
