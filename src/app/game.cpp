@@ -6,6 +6,7 @@
 
 #include "app/animatable_list.h"
 #include "app/component_list.h"
+#include "app/offer_list.h"
 #include "content/localization/init_localization.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "framework/pause/pause_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
@@ -25,9 +27,11 @@ namespace engine {
 Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
   RegisterComponents();
   RegisterAnimatableProperties();
+  RegisterSceneOffers();
   NextFrameCall::Attach(engine_);
   using Stage = SelfStartingModules::Stage;
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
 }
 
