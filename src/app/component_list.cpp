@@ -1,4 +1,5 @@
 #include "app/component_list.h"
+#include "content/sound/audio_toggle.h"
 #include "content/sound/button_click_sound.h"
 
 #include "engine/animation/animator.h"
@@ -60,8 +61,9 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
-  // Content: the click sound of buttons
+  // Content: the click sound of buttons and the sound settings' toggles
   r.Register<ButtonClickSound>("ButtonClickSound");
+  r.Register<AudioToggle>("AudioToggle");
 }
 
 }  // namespace engine

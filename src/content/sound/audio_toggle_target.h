@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+
+#include "framework/utility/enum_names.h"
 
 namespace engine {
 
@@ -22,6 +25,17 @@ class AudioToggleTarget {
   static bool CurrentState(Toggles type);
   // The master volume and vibration are stored; a group's mute lasts for the run.
   static void Apply(Toggles type, bool param);
+};
+
+template <>
+struct EnumNames<AudioToggleTarget::Toggles> {
+  using T = AudioToggleTarget::Toggles;
+  static constexpr std::pair<const char*, T> kNames[] = {{"MusicDeprecated", T::MusicDeprecated},
+                                                         {"Sounds", T::Sounds},
+                                                         {"Vibro", T::Vibro},
+                                                         {"FX", T::FX},
+                                                         {"Music", T::Music},
+                                                         {"Voice", T::Voice}};
 };
 
 }  // namespace engine

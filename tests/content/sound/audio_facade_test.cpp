@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/sound/audio_controller.h"
+#include "content/sound/audio_toggle.h"
 #include "content/sound/audio_toggle_target.h"
 #include "content/sound/button_click_sound.h"
 #include "content/sound/sound_fixture.h"
@@ -8,6 +9,7 @@
 #include "engine/application.h"
 #include "engine/scene/object.h"
 #include "engine/sound/sound_system.h"
+#include "engine/ui/toggle.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -99,6 +101,37 @@ TEST_F(AudioFacadeTest, TogglesReadTheirTargetAndSwitchIt) {
   AudioToggleTarget::Apply(Toggles::Vibro, true);
   EXPECT_FALSE(Vibration::IsEnabled());
   EXPECT_EQ(Store().GetInt(Vibration::kEnabledKey, 1), 0);
+}
+
+// A toggle as a scene places it: its fields are set before it wakes.
+AudioToggle* PlaceToggle(AudioToggle::Toggles type) {
+  Object* o = Object::Create("Toggle");
+  o->SetActive(false);
+  o->AddComponent<ui::Toggle>();
+  auto* toggle = o->AddComponent<AudioToggle>();
+  toggle->ToggleType = type;
+  o->SetActive(true);
+  return toggle;
+}
+
+TEST_F(AudioFacadeTest, ShownToggleTakesItsTargetsStateAndThenSwitchesIt) {
+  AudioController::MuteStreams(StreamGroup::MUSIC, true);
+  AudioToggle* music = PlaceToggle(Toggles::Music);
+  ASSERT_TRUE(music->toggle);
+  EXPECT_TRUE(music->toggle->IsOn);
+  EXPECT_TRUE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+  EXPECT_FALSE(Store().HasKey("qivgroupmutedMUSIC"));
+  music->toggle->SetIsOn(false);
+  EXPECT_FALSE(AudioController::GetGroup(StreamGroup::MUSIC)->IsMuted());
+  AudioToggle* sounds = PlaceToggle(Toggles::Sounds);
+  EXPECT_FALSE(sounds->toggle->IsOn);
+  EXPECT_FALSE(Store().HasKey("QIVMainVolume"));
+  sounds->toggle->SetIsOn(true);
+  EXPECT_TRUE(AudioController::IsMuted());
+  EXPECT_FLOAT_EQ(Store().GetFloat("QIVMainVolume", 1), 0);
+  for (Toggles hidden : {Toggles::Vibro, Toggles::MusicDeprecated}) {
+    EXPECT_FALSE(PlaceToggle(hidden)->GetObject().ActiveSelf());
+  }
 }
 
 TEST_F(AudioFacadeTest, VibrationReachesThePluginOnlyOnAndroidAndStopsForGoodWhenItFails) {
