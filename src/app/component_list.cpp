@@ -1,7 +1,8 @@
 #include "app/component_list.h"
+
+#include "content/bundles/bundle_components.h"
 #include "content/sound/audio_toggle.h"
 #include "content/sound/button_click_sound.h"
-
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -61,6 +62,8 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
+  // Bundle content on screen: load progress, pictures from bundles, the refresh button
+  RegisterBundleComponents(r);
   // Content: the click sound of buttons and the sound settings' toggles
   r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<AudioToggle>("AudioToggle");
