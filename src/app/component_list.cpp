@@ -5,6 +5,8 @@
 #include "content/localization/lang_toggle.h"
 #include "content/localization/language_text_key.h"
 #include "content/localization/sliding_panel.h"
+#include "content/sound/audio_toggle.h"
+#include "content/sound/button_click_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -72,6 +74,9 @@ void RegisterComponents() {
   r.Register<LanguageText>("LanguageText");
   // Bundle content on screen: load progress, pictures from bundles, the refresh button
   RegisterBundleComponents(r);
+  // Content: the click sound of buttons and the sound settings' toggles
+  r.Register<ButtonClickSound>("ButtonClickSound");
+  r.Register<AudioToggle>("AudioToggle");
 }
 
 }  // namespace engine
