@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ref.h"
 #include "engine/scene/bound_event.h"
 #include "engine/scene/component.h"
 #include "framework/ui/ordered_view.h"
@@ -28,11 +29,17 @@ class ExternalLinksManager {
 
   class ExternalLinkOrderedView : public IOrderedView {
    public:
-    explicit ExternalLinkOrderedView(IExternalLinkView* linked) : view(linked) {}
+    explicit ExternalLinkOrderedView(IExternalLinkView* linked) : view(linked), alive_(linked) {}
     bool operator==(const ExternalLinkOrderedView& other) const { return view == other.view; }
-    void OnVisibilityChanged(bool visible) override { view->Show(visible); }
+    // A link that is Tracked and already destroyed is told nothing.
+    void OnVisibilityChanged(bool visible) override {
+      if (!alive_.IsSet() || alive_) view->Show(visible);
+    }
 
     IExternalLinkView* view;
+
+   private:
+    Ref<IExternalLinkView> alive_;  // set only for a Tracked link
   };
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,24 @@ TEST_F(OverlayWidgetsTest, AStaticLinkStaysHiddenUnderAPanelUntilItCloses) {
   ExternalLinksManager::DeleteLink(&stranger);
   OrderedViewsManager::AddView(&panel, OrderedViewsManager::kOnTop);
   EXPECT_EQ(link.shown.back(), true);  // no longer told anything
+}
+
+TEST_F(OverlayWidgetsTest, ALinkDestroyedWhileRegisteredIsToldNothing) {
+  struct CountingLink : Tracked, IExternalLinkView {
+    int* calls = nullptr;
+    bool IsStatic() const override { return true; }
+    void Show(bool) override { ++*calls; }
+  };
+  int calls = 0;
+  auto link = std::make_unique<CountingLink>();
+  link->calls = &calls;
+  ExternalLinksManager::AddLink(link.get());
+  const int before = calls;
+  link.reset();
+  Panel panel;
+  OrderedViewsManager::AddView(&panel, OrderedViewsManager::kOnTop);
+  OrderedViewsManager::RemoveView(&panel);
+  EXPECT_EQ(calls, before);
 }
 
 TEST_F(OverlayWidgetsTest, MissingLinksAreLoggedAndIgnored) {
