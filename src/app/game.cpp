@@ -9,6 +9,7 @@
 #include "app/offer_list.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/localization/init_localization.h"
+#include "content/sound/audio_controller_base.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -34,6 +35,9 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
+  // The sound engine's gate must watch the very first scene change, before anything plays.
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AudioControllerBase",
+                                &AudioControllerBase::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "BundlesManager", &BundlesManager::StaticAwake);
 }
 

@@ -8,7 +8,10 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "app/vibration_stand_in.h"
 #include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -57,6 +60,10 @@ int main(int argc, char** argv) {
     std::fputs("lamplight: no display to open a window on (is DISPLAY set?)\n", stderr);
     return kNoDisplay;
   }
+  // A desktop playing a phone vibrates into a file; Linux has no vibration at all.
+  if (options.identity == "android")
+    if (platform::PluginRegistry* plugins = platform::DesktopPlugins(*device))
+      engine::VibrationStandIn::Register(*plugins, device->GetFiles().DataFolder());
   engine::Game game(*device);
   std::string error;
   if (!game.Boot(error)) {

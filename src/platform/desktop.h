@@ -22,8 +22,12 @@ struct DesktopOptions {
   uint64_t seed = 0;
 };
 
+class PluginRegistry;
+
 // The real device of this desktop (a window, the sound card, the user's folders, the network).
 std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options);
+// Where the desktop device looks up its platform calls; none for a platform it did not make.
+PluginRegistry* DesktopPlugins(Platform& desktop);
 
 // "1280x720" as (1280, 720); none when malformed or out of range.
 std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "app/game.h"
+#include "app/vibration_stand_in.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/trace_events.h"
@@ -176,6 +177,8 @@ int main(int argc, char** argv) {
   if (identity_option->count() > 0 || !world.platform_name) facts.platform_name = identity;
   if (locale_option->count() > 0 || !world.language) facts.language = locale;
   facts.safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (facts.platform_name == "android")
+    engine::VibrationStandIn::Register(device.GetDevice().Plugins(), device.GetFiles().DataFolder());
 
   // The trace outlives the game, whose shutdown may still log.
   engine::Trace trace(stdout, device.GetClock());

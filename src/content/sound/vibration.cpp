@@ -16,7 +16,8 @@ namespace {
 
 struct VibrationState {
   SafeEvent<bool> enabled_changed;
-  int valid_state = Vibration::kOn;
+  // The stored choice is read on first need, so a choice of no vibration lasts across restarts.
+  int valid_state = Vibration::kUnknown;
 };
 
 VibrationState& State() {
@@ -28,11 +29,19 @@ VibrationState& State() {
 
 platform::SettingsStore& Store() { return Application::GetPlatform().GetSettings(); }
 
+int& KnownState() {
+  int& state = State().valid_state;
+  if (state == Vibration::kUnknown)
+    state = Store().GetInt(Vibration::kEnabledKey, Vibration::kOn) == Vibration::kOff ? Vibration::kOff
+                                                                                      : Vibration::kOn;
+  return state;
+}
+
 }  // namespace
 
 SafeEvent<bool>& Vibration::OnVibroEnabled() { return State().enabled_changed; }
 
-int Vibration::ValidState() { return State().valid_state; }
+int Vibration::ValidState() { return KnownState(); }
 
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
   VibrationState& s = State();
@@ -48,14 +57,13 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
   }
 }
 
-bool Vibration::IsEnabled() { return State().valid_state == kOn; }
+bool Vibration::IsEnabled() { return KnownState() == kOn; }
 
 void Vibration::Vibrate(int64_t milliseconds) { CallNative(kVibrateMethod, {std::to_string(milliseconds)}); }
 
 void Vibration::CallNative(std::string_view name_method, const std::vector<std::string>& args) {
   VibrationState& s = State();
-  if (s.valid_state == kUnknown) s.valid_state = Store().GetInt(kEnabledKey, kOn);
-  if (s.valid_state != kOn || !IsAllowPlatform(Utils::GetTargetPlatform())) return;
+  if (KnownState() != kOn || !IsAllowPlatform(Utils::GetTargetPlatform())) return;
   try {
     bool ok = false;
     Application::GetPlatform().GetDevice().CallStatic(kPluginClass, name_method, args, ok);

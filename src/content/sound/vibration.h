@@ -10,7 +10,8 @@
 namespace engine {
 
 // Short vibrations on a tap, through the application's own vibration plug-in on Android, and the
-// user's choice to have them. A plug-in that fails once leaves vibration off for the run.
+// user's choice to have them, kept in the settings store across restarts. A plug-in that fails
+// once leaves vibration off for the run.
 class Vibration {
  public:
   static constexpr const char* kEnabledKey = "vibroEnabled";
@@ -18,7 +19,7 @@ class Vibration {
   static constexpr const char* kVibrateMethod = "Vibrate";
   static constexpr int kOn = 1;
   static constexpr int kOff = 0;
-  static constexpr int kUnknown = -1;      // the stored choice is read at the next vibration
+  static constexpr int kUnknown = -1;      // at start: the stored choice is read when first needed
   static constexpr int kUnavailable = -5;  // the plug-in failed
 
   static SafeEvent<bool>& OnVibroEnabled();

@@ -105,6 +105,11 @@ std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text) {
 
 namespace platform {
 
+PluginRegistry* DesktopPlugins(Platform& desktop) {
+  auto* sdl = dynamic_cast<SdlPlatform*>(&desktop);
+  return sdl ? &sdl->GetDevice().Plugins() : nullptr;
+}
+
 std::unique_ptr<Platform> MakeDesktopPlatform(const DesktopOptions& options) {
   return std::make_unique<SdlPlatform>(options);
 }
