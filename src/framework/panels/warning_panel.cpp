@@ -270,7 +270,8 @@ void WarningPanel::OnUpdate() {
 
 void WarningPanel::OnVisibilityChanged(bool param) {
   Object& object = GetObject();
-  if (object.IsDestroying()) return;
+  // The stand-in lives on the service container, which must never be switched off.
+  if (is_empty_prefab_ || object.IsDestroying()) return;
   const bool was_active = object.ActiveSelf();
   object.SetActive(param);
   if (!param) return;
