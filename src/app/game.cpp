@@ -6,6 +6,7 @@
 
 #include "app/animatable_list.h"
 #include "app/component_list.h"
+#include "content/localization/init_localization.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -27,6 +28,7 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   NextFrameCall::Attach(engine_);
   using Stage = SelfStartingModules::Stage;
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
 }
 
 const std::vector<std::string>& Game::BuildList() {

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/settings/path_info.h"
+
 namespace engine {
 
 // A language by its number, the platform's system-language number (English 10, Russian 30).
@@ -16,14 +18,8 @@ enum class TextFormat : uint8_t {
   JsonSingleRoot = 1,
   XmlSingleRoot = 2,
   Obsolete = 3,
-  JsonSeveralRoot = 4
-};
-
-// Where a piece of content lives: a storage root and a file name (or its ending after the
-// language's name).
-struct PathInfo {
-  std::string prefix;
-  std::string postfix;
+  JsonSeveralRoot = 4,
+  XmlSeveralRoot = 5
 };
 
 // One sound group's fixed options; entry i of the settings configures group i.
