@@ -201,11 +201,9 @@ Task WarningPanel::EndlessIndicatorAction() {
       const double phase = std::fmod(Time::RealNow(), kIndicatorPeriod);
       const float fill = static_cast<float>(1 - std::abs(phase - 1));
       fill_image->FillAmount = fill;
-      if (fill < kFillTurn || fill > 1 - kFillTurn) {
-        Transform& t = fill_image->GetTransform();
-        const glm::vec3 scale = t.LocalScale();
-        t.SetLocalScale({-scale.x, 1, 1});
-      }
+      // At each end the sweep turns round, as a mirror image of itself: the UI draws no
+      // negative scale, so the fill's direction flips instead.
+      if (fill < kFillTurn || fill > 1 - kFillTurn) fill_image->FillClockwise = !fill_image->FillClockwise;
     }
     co_await NextFrame();
   }

@@ -155,13 +155,13 @@ TEST_F(WarningPanelTest, TheEndlessIndicatorSweepsToAndFroUntilAProgressTakesOve
   auto* indicator = Part(panel, "Panel/Waiting")->GetComponent<ui::Image>();
   EXPECT_TRUE(panel.EndlessProcessEnabled());
   float lowest = 1, highest = 0;
-  float start_scale = indicator->GetTransform().LocalScale().x;
+  const bool start_direction = indicator->FillClockwise;
   bool mirrored = false;
   for (int i = 0; i < 150; ++i) {
     driver.Frame();
     lowest = std::min(lowest, indicator->FillAmount);
     highest = std::max(highest, indicator->FillAmount);
-    mirrored = mirrored || indicator->GetTransform().LocalScale().x != start_scale;
+    mirrored = mirrored || indicator->FillClockwise != start_direction;
   }
   EXPECT_LT(lowest, 0.05f);
   EXPECT_GT(highest, 0.95f);
