@@ -6,6 +6,7 @@
 
 #include "app/animatable_list.h"
 #include "app/component_list.h"
+#include "app/offer_list.h"
 #include "content/localization/init_localization.h"
 #include "content/localization/language_choice.h"
 #include "content/localization/localization_manager.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
+#include "framework/pause/pause_manager.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
@@ -28,6 +30,7 @@ namespace engine {
 Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform) {
   RegisterComponents();
   RegisterAnimatableProperties();
+  RegisterSceneOffers();
   NextFrameCall::Attach(engine_);
   FrameworkLanguage::SetLanguageSource([] { return static_cast<LanguageNumber>(Languages::GetLanguage()); });
   FrameworkLanguage::SetTextSource([](std::string_view key, std::string_view default_text) {
@@ -35,6 +38,7 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   });
   using Stage = SelfStartingModules::Stage;
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
 }
 

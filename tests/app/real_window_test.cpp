@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -22,6 +23,7 @@
 #include "app/counting_platform.h"
 #include "app/game.h"
 #include "engine/application.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/camera.h"
@@ -34,6 +36,9 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/pause/pause_manager.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/settings/qiv_settings.h"
 #include "platform/desktop.h"
 #include "platform/temp_folder.h"
 
@@ -150,41 +155,26 @@ bool Red(glm::u8vec4 t) { return t.r > t.g + 60 && t.r > t.b + 60; }
 
 std::string Show(glm::u8vec4 t) { return fmt::format("({}, {}, {})", t.r, t.g, t.b); }
 
-class RealWindowTest : public ::testing::Test {
+// A window of the program on the X screen, and the window system's tools around it: frames go
+// on while a tool runs, as the game would while a person acts.
+class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display: run under xvfb-run";
+  virtual void Frame() = 0;
+
+  // The options of a window with this title, on this test's data folder.
+  platform::DesktopOptions Options(const char* title) const {
     platform::DesktopOptions options;
     options.width = kWidth, options.height = kHeight;
-    options.title = kTitle;
+    options.title = title;
     options.data_folder = folder_.Path();
     options.resource_root = engine::FindAssets(std::filesystem::read_symlink("/proc/self/exe").string());
-    platform_ = std::make_unique<CountingPlatform>(platform::MakeDesktopPlatform(options));
-    ASSERT_NE(platform_->GetScreen(), nullptr) << "no window with an OpenGL ES 3.0 context";
-    engine_ = std::make_unique<engine::Engine>(*platform_);
-
-    engine::RegisterComponents();
-    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
-    if (!registry.Find("PointerRecorder")) registry.Register<PointerRecorder>("PointerRecorder");
-    engine::World& world = engine::World::Get();
-    scene_ = world.CreateScene("Window", 0, false);
-    std::vector<engine::SceneError> errors;
-    ASSERT_TRUE(engine::SceneFile::Build("window.yaml", kScene, *scene_, errors)) << errors.front().Text();
-    world.MakeLive(*scene_);
-    world.SetActiveScene(scene_);
-    recorder_ = scene_->FindRoot("Box")->GetComponent<PointerRecorder>();
-    Application::Paused().Add(recorder_, &PointerRecorder::Paused);
-
-    const std::optional<std::string> found =
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", fmt::format("^{}$", kTitle)});
-    ASSERT_TRUE(found && !found->empty()) << "the window never appeared";
-    window_ = found->substr(0, found->find('\n'));
-    ASSERT_TRUE(FramesUntil([&] { return platform_->FramesShown() > 2; })) << "nothing was ever shown";
+    return options;
   }
-
-  void TearDown() override {
-    engine_.reset();
-    platform_.reset();
+  // The window's id, once it is shown; empty when it never was.
+  std::string FindWindow(const char* title) {
+    const std::optional<std::string> found =
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", fmt::format("^{}$", title)});
+    return found ? found->substr(0, found->find('\n')) : std::string();
   }
 
   // Frames until the condition holds; false when it did not within the time.
@@ -192,7 +182,11 @@ class RealWindowTest : public ::testing::Test {
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
       if (Clock::now() > deadline) return false;
-      engine_->Frame();
+      if (frames_while_waiting_) {
+        Frame();
+      } else {
+        std::this_thread::sleep_for(kIdleStep);
+      }
     }
     return true;
   }
@@ -259,6 +253,52 @@ class RealWindowTest : public ::testing::Test {
     Xdotool({"click", "1"});
   }
 
+  // The window as the screen shows it, rows from the top.
+  std::optional<engine::Image> Grab() {
+    const std::string path = folder_ / "grab.png";
+    if (!Run({"import", "-window", window_, "png:" + path})) return std::nullopt;
+    return engine::ReadPng(path);
+  }
+
+  TempFolder folder_;
+  std::string window_;
+  // While false, waiting draws nothing: the window shows what it had.
+  bool frames_while_waiting_ = true;
+  static constexpr std::chrono::milliseconds kIdleStep{5};
+};
+
+class RealWindowTest : public WindowTest {
+ protected:
+  void Frame() override { engine_->Frame(); }
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display: run under xvfb-run";
+    platform_ = std::make_unique<CountingPlatform>(platform::MakeDesktopPlatform(Options(kTitle)));
+    ASSERT_NE(platform_->GetScreen(), nullptr) << "no window with an OpenGL ES 3.0 context";
+    engine_ = std::make_unique<engine::Engine>(*platform_);
+
+    engine::RegisterComponents();
+    engine::ComponentRegistry& registry = engine::ComponentRegistry::Get();
+    if (!registry.Find("PointerRecorder")) registry.Register<PointerRecorder>("PointerRecorder");
+    engine::World& world = engine::World::Get();
+    scene_ = world.CreateScene("Window", 0, false);
+    std::vector<engine::SceneError> errors;
+    ASSERT_TRUE(engine::SceneFile::Build("window.yaml", kScene, *scene_, errors)) << errors.front().Text();
+    world.MakeLive(*scene_);
+    world.SetActiveScene(scene_);
+    recorder_ = scene_->FindRoot("Box")->GetComponent<PointerRecorder>();
+    Application::Paused().Add(recorder_, &PointerRecorder::Paused);
+
+    window_ = FindWindow(kTitle);
+    ASSERT_FALSE(window_.empty()) << "the window never appeared";
+    ASSERT_TRUE(FramesUntil([&] { return platform_->FramesShown() > 2; })) << "nothing was ever shown";
+  }
+
+  void TearDown() override {
+    engine_.reset();
+    platform_.reset();
+  }
+
   static glm::vec2 Project(glm::vec3 world) {
     return glm::vec2(engine::Camera::Main()->WorldToScreenPoint(world));
   }
@@ -270,13 +310,6 @@ class RealWindowTest : public ::testing::Test {
   glm::vec2 BoxPoint() const { return Project(Find("Box").GetTransform().Position()); }
   engine::ui::UiRect ButtonRect() const {
     return Find("Hud/Corner").GetComponent<engine::ui::RectTransform>()->ScreenRect();
-  }
-
-  // The window as the screen shows it, rows from the top.
-  std::optional<engine::Image> Grab() {
-    const std::string path = folder_ / "grab.png";
-    if (!Run({"import", "-window", window_, "png:" + path})) return std::nullopt;
-    return engine::ReadPng(path);
   }
 
   // Clicks the box, drags from it across the floor and clicks the button, at the points that
@@ -335,12 +368,10 @@ class RealWindowTest : public ::testing::Test {
     EXPECT_FALSE(Near(at(left_of_button), kButtonColour)) << "the button is wider than its rectangle";
   }
 
-  TempFolder folder_;
   std::unique_ptr<CountingPlatform> platform_;
   std::unique_ptr<engine::Engine> engine_;  // after the platform: gone before it
   engine::Scene* scene_ = nullptr;
   PointerRecorder* recorder_ = nullptr;
-  std::string window_;
 };
 
 TEST_F(RealWindowTest, PickingUiAndPictureFollowTheWindowThroughAResize) {
@@ -382,6 +413,101 @@ TEST_F(RealWindowTest, FramesArePacedAndMinimisingPausesWithoutDrawing) {
   ASSERT_TRUE(FramesUntil([&] { return recorder_->pauses.size() == 2; })) << "restoring did not resume";
   EXPECT_FALSE(recorder_->pauses.back());
   EXPECT_TRUE(FramesUntil([&] { return platform_->FramesShown() > shown_minimised; }));
+}
+
+// The game itself in the window, from its boot scene on.
+class GameWindowTest : public WindowTest {
+ protected:
+  static constexpr const char* kGameTitle = "Lamplight game window test";
+  // Seconds: the first change's curtain darkens this slowly, so that the boot scene stays.
+  static constexpr float kSlowCurtain = 60;
+  static constexpr int kBlackSlack = 4;  // per channel
+  const glm::u8vec3 kMenuBackground{0x17, 0x1A, 0x55};
+
+  void Frame() override { game_->Frame(); }
+
+  void SetUp() override {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display: run under xvfb-run";
+    platform_ = std::make_unique<CountingPlatform>(platform::MakeDesktopPlatform(Options(kGameTitle)));
+    ASSERT_NE(platform_->GetScreen(), nullptr) << "no window with an OpenGL ES 3.0 context";
+    game_ = std::make_unique<engine::Game>(*platform_);
+    std::string error;
+    ASSERT_TRUE(game_->Boot(error)) << error;
+    engine::QIVSettings::Settings().transition_duration = kSlowCurtain;
+    frames_while_waiting_ = false;
+    window_ = FindWindow(kGameTitle);
+    ASSERT_FALSE(window_.empty()) << "the window never appeared";
+    before_first_frame_ = Grab();
+    frames_while_waiting_ = true;
+    ASSERT_TRUE(FramesUntil([&] { return platform_->FramesShown() > 2; })) << "nothing was ever shown";
+  }
+  void TearDown() override {
+    game_.reset();
+    platform_.reset();
+  }
+
+  // Every pixel of the picture near the colour; the first one that is not, when there is one.
+  static std::optional<std::string> Stray(const engine::Image& picture, glm::u8vec3 colour, int slack) {
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        const glm::u8vec4 t = picture.Get(x, y);
+        if (std::abs(t.r - colour.r) > slack || std::abs(t.g - colour.g) > slack ||
+            std::abs(t.b - colour.b) > slack)
+          return fmt::format("{} at {}, {}", Show(t), x, y);
+      }
+    return std::nullopt;
+  }
+
+  std::unique_ptr<CountingPlatform> platform_;
+  std::unique_ptr<engine::Game> game_;
+  std::optional<engine::Image> before_first_frame_;
+};
+
+TEST_F(GameWindowTest, BootSceneShowsBlackUntilTheFirstSceneDraws) {
+  ASSERT_TRUE(before_first_frame_.has_value());
+  EXPECT_EQ(Stray(*before_first_frame_, {0, 0, 0}, kBlackSlack), std::nullopt) << "before the first frame";
+  ASSERT_EQ(engine::SceneLoaderBase::GetCurrentSceneName(), "InitScene");
+  const std::optional<engine::Image> boot = Grab();
+  ASSERT_TRUE(boot.has_value());
+  EXPECT_EQ(Stray(*boot, {0, 0, 0}, kBlackSlack), std::nullopt) << "the boot scene is not black";
+  ASSERT_EQ(engine::SceneLoaderBase::GetCurrentSceneName(), "InitScene") << "the grab came too late";
+
+  // The menu draws its own background, and the grab sees it.
+  engine::TransitionHandler::Stop();
+  engine::SceneLoaderBase::SwitchToScene("MainMenu", 0);
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneLoaderBase::GetCurrentSceneName() == "MainMenu"; }));
+  FramesFor(0.3);
+  const std::optional<engine::Image> menu = Grab();
+  ASSERT_TRUE(menu.has_value());
+  const int w = menu->Width(), h = menu->Height();
+  EXPECT_TRUE(Near(menu->Get(w / 2, h / 8), kMenuBackground)) << Show(menu->Get(w / 2, h / 8));
+
+  // A scene without a camera shows black again, never what was drawn before.
+  engine::SceneLoaderBase::SwitchToScene("InitScene", 0);
+  ASSERT_TRUE(FramesUntil([] { return engine::SceneLoaderBase::GetCurrentSceneName() == "InitScene"; }));
+  FramesFor(0.3);
+  const std::optional<engine::Image> empty = Grab();
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(Stray(*empty, {0, 0, 0}, kBlackSlack), std::nullopt) << "after the menu";
+}
+
+TEST_F(GameWindowTest, LosingFocusOrMinimisingPausesTheGame) {
+  ASSERT_FALSE(engine::PauseManager::IsPaused());
+  // A window that comes up takes the focus.
+  std::optional<ChildProcess> other = ChildProcess::Start({"xmessage", "-geometry", "+0+0", "elsewhere"});
+  ASSERT_TRUE(other.has_value());
+  EXPECT_TRUE(FramesUntil([] { return engine::PauseManager::IsPaused(); })) << "losing focus did not pause";
+  EXPECT_EQ(engine::Time::Scale(), 0);
+  Xdotool({"windowactivate", "--sync", window_});
+  EXPECT_TRUE(FramesUntil([] { return !engine::PauseManager::IsPaused(); }))
+      << "the focus back did not resume";
+  EXPECT_EQ(engine::Time::Scale(), 1);
+  other->Kill();
+
+  Xdotool({"windowminimize", "--sync", window_});
+  EXPECT_TRUE(FramesUntil([] { return engine::PauseManager::IsPaused(); })) << "minimising did not pause";
+  Xdotool({"windowactivate", "--sync", window_});
+  EXPECT_TRUE(FramesUntil([] { return !engine::PauseManager::IsPaused(); })) << "restoring did not resume";
 }
 
 }  // namespace

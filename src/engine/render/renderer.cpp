@@ -851,8 +851,17 @@ Image Renderer::ReadBack(RenderTargetId target) {
 }
 
 void Renderer::Render(const Frame& frame) {
-  impl_->DrawFrame(frame, impl_->context.ScreenFramebuffer(),
-                   {impl_->context.Width(), impl_->context.Height()});
+  Impl& r = *impl_;
+  // The screen starts black: what no camera covers (all of it in a scene without one, such as
+  // the boot scene) never shows the buffer's old or undefined content.
+  r.gl.BindFramebuffer(GL_FRAMEBUFFER, r.context.ScreenFramebuffer());
+  r.gl.Viewport(0, 0, r.context.Width(), r.context.Height());
+  r.gl.Disable(GL_SCISSOR_TEST);
+  r.gl.ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  r.gl.DepthMask(GL_TRUE);
+  r.gl.ClearColor(0, 0, 0, 1);
+  r.gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  r.DrawFrame(frame, r.context.ScreenFramebuffer(), {r.context.Width(), r.context.Height()});
 }
 
 Image Renderer::Capture(const Frame& frame, int width, int height, bool multisample) {

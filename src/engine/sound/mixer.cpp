@@ -74,7 +74,8 @@ Voice* Mixer::Find(VoiceHandle handle) {
 const Voice* Mixer::Find(VoiceHandle handle) const { return const_cast<Mixer*>(this)->Find(handle); }
 
 bool Mixer::Runs(const Voice& voice) const {
-  return !voice.settings.paused && (!listener_paused_ || voice.settings.ignore_listener_pause);
+  return !voice.settings.paused &&
+         (!(listener_paused_ || game_paused_) || voice.settings.ignore_listener_pause);
 }
 
 bool Mixer::IsPlaying(VoiceHandle voice) const {

@@ -67,6 +67,10 @@ class Mixer {
   float ListenerVolume() const { return listener_volume_; }
   void SetListenerPaused(bool paused) { listener_paused_ = paused; }
   bool ListenerPaused() const { return listener_paused_; }
+  // The game's pause of the whole mix, kept apart from the scene's listener, which comes and
+  // goes with its scene: either one pauses the voices that do not ignore the listener.
+  void SetGamePaused(bool paused) { game_paused_ = paused; }
+  bool GamePaused() const { return game_paused_; }
 
   size_t VoiceCount() const { return slots_.size() - free_slots_.size(); }
 
@@ -102,6 +106,7 @@ class Mixer {
   std::vector<float> mix_buffer_;
   float listener_volume_ = 1;
   bool listener_paused_ = false;
+  bool game_paused_ = false;
   int rate_ = AudioClip::kSampleRate;
   double carry_frames_ = 0;
   std::vector<Stream> streams_;

@@ -1,12 +1,14 @@
 #include "framework/scenes/load_resources.h"
 
 #include <memory>
-#include <vector>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "engine/core/time.h"
 #include "framework/core/catched_exception.h"
+#include "framework/core/guarded_routine.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/waiting_resources.h"
 
@@ -30,36 +32,32 @@ void UpdateLoadPercent(DriverState& state, float progress) {
   SceneLoaderBase::ChangeLoadProgress(state.load_percent);
 }
 
-// Steps the resource's routine, flattening nested routines so that only their waits take time.
+// A resource whose routine fails is logged and ended, so that the change goes on without it.
+void EndFailed(ILoadable& resource, const std::exception_ptr& failure, const std::string& prefix) {
+  Utils::LogException(failure, prefix);
+  try {
+    resource.Dispose();
+  } catch (...) {
+    Utils::LogException(std::current_exception(), prefix);
+  }
+}
+
 Task HandleResource(std::shared_ptr<ILoadable> resource, DriverState& state) {
   SceneLoaderBase::Debug(fmt::format("Load resources for scene: {}", resource->Identifier()));
   const std::string prefix = fmt::format("{}Loadable", SceneLoaderBase::kTag);
-  std::vector<std::shared_ptr<Task>> stack;
+  std::optional<Task> routine;
   try {
-    stack.push_back(std::make_shared<Task>(resource->Load()));
+    routine = resource->Load();
   } catch (...) {
-    Utils::LogException(std::current_exception(), prefix);
-    stack.clear();
+    EndFailed(*resource, std::current_exception(), prefix);
   }
-  while (!stack.empty()) {
-    std::shared_ptr<Task> top = stack.back();
-    bool alive = false;
-    try {
-      alive = top->MoveNext();
-    } catch (...) {
-      Utils::LogException(std::current_exception(), prefix);
-    }
-    if (!alive) {
-      stack.pop_back();
-      continue;
-    }
-    UpdateLoadPercent(state, resource->Progress());
-    Wait wait = std::move(top->Current());
-    if (wait.kind == Wait::Kind::Nested) {
-      if (wait.nested) stack.push_back(std::move(wait.nested));
-      continue;
-    }
-    co_await std::move(wait);
+  if (routine) {
+    // Made before it is awaited: temporaries inside a co_await expression are not safe here.
+    Task guarded = GuardedRoutine(
+        std::move(*routine),
+        [resource, prefix](std::exception_ptr failure) { EndFailed(*resource, failure, prefix); },
+        [resource, &state] { UpdateLoadPercent(state, resource->Progress()); });
+    co_await std::move(guarded);
   }
   co_await EndOfFrame();
 }

@@ -4,7 +4,8 @@
 namespace engine {
 
 // Runs the waiting resources one after another, in the order queued, until all are done, then
-// clears the list. The progress it reports moves toward (resources done + the current one's
+// clears the list. A resource whose routine fails is logged and disposed, so that the change
+// goes on without it. The progress it reports moves toward (resources done + the current one's
 // progress) / count by at most the frame's game time, so it stands still during a pause.
 class LoadResources {
  public:

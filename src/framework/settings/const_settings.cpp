@@ -7,18 +7,25 @@
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "framework/settings/application_info.h"
+#include "framework/settings/qiv_settings.h"
 #include "platform/platform.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view kAndroidStorePage = "https://play.google.com/store/apps/details?id=";
-constexpr std::string_view kIosStorePage = "https://apps.apple.com/us/app/id";
-constexpr std::string_view kIosCampaignPage = "https://apps.apple.com/app/apple-store/id";
-// Our short-link service for iOS: one host per application.
-constexpr std::string_view kIosShortLinkHost = "https://lamplight-{}.links.example.org/";
+constexpr std::string_view kAliasPlace = "{}";
 
 TargetPlatform Running() { return Utils::GetTargetPlatform(); }
+
+const QIVSettingsData& Settings() { return QIVSettings::Settings(); }
+
+// The settings' host with the encoded alias in its place, taken as plain text.
+std::string ShortLinkHost(std::string_view alias) {
+  std::string host = Settings().ios_short_link_host;
+  if (const size_t at = host.find(kAliasPlace); at != std::string::npos)
+    host.replace(at, kAliasPlace.size(), alias);
+  return host;
+}
 
 std::string PackageIdentifier() {
   return Application::HasPlatform() ? Application::GetPlatform().GetDevice().ApplicationId() : std::string();
@@ -55,8 +62,8 @@ std::string ConstSettings::GetMarketURL(std::string_view app_alias) {
   }
   const TargetPlatform platform = Running();
   if (platform == TargetPlatform::MacOS || platform == TargetPlatform::Windows) return {};
-  if (platform == TargetPlatform::IOS) return fmt::format("{}{}", kIosStorePage, PercentEncode(app_alias));
-  return fmt::format("{}{}", kAndroidStorePage, PercentEncode(app_alias));
+  if (platform == TargetPlatform::IOS) return Settings().ios_store_page + PercentEncode(app_alias);
+  return Settings().android_store_page + PercentEncode(app_alias);
 }
 
 std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_view utm_source,
@@ -68,8 +75,8 @@ std::string ConstSettings::GetUTMLink(std::string_view app_alias, std::string_vi
   const TargetPlatform platform = Running();
   if (platform == TargetPlatform::IOS) {
     const std::string alias = PercentEncode(app_alias);
-    std::string out = fmt::format(fmt::runtime(kIosShortLinkHost), alias);
-    out += fmt::format("?link={}{}", kIosCampaignPage, alias);
+    std::string out = ShortLinkHost(alias);
+    out += fmt::format("?link={}{}", Settings().ios_campaign_page, alias);
     if (bundle_name) out += fmt::format("&ibi={}&isi={}", PercentEncode(*bundle_name), alias);
     out += "&utm_source=" + PercentEncode(utm_source);
     if (!utm_medium.empty()) out += "&utm_medium=" + PercentEncode(utm_medium);

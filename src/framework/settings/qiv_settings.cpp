@@ -55,6 +55,10 @@ QIVSettingsData Parse(const YAML::Node& n) {
   Read(n, "ios_policy_url", d.ios_policy_url);
   Read(n, "android_terms_url", d.android_terms_url);
   Read(n, "ios_terms_url", d.ios_terms_url);
+  Read(n, "android_store_page", d.android_store_page);
+  Read(n, "ios_store_page", d.ios_store_page);
+  Read(n, "ios_campaign_page", d.ios_campaign_page);
+  Read(n, "ios_short_link_host", d.ios_short_link_host);
   Read(n, "click_btn_sound", d.click_btn_sound);
   Read(n, "audio_controller_debug", d.audio_controller_debug);
   Read(n, "audio_standard_lang", d.audio_standard_lang);

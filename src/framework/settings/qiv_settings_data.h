@@ -17,6 +17,12 @@ struct QIVSettingsData {
   std::string ios_policy_url = "https://example.org/privacy/ios";
   std::string android_terms_url = "https://example.org/terms/android";
   std::string ios_terms_url = "https://example.org/terms/ios";
+  // Store pages: the application's alias (or, for the short link, its number) follows each.
+  std::string android_store_page = "https://play.example.com/store/apps/details?id=";
+  std::string ios_store_page = "https://apps.example.com/us/app/id";
+  std::string ios_campaign_page = "https://apps.example.com/app/store/id";
+  // One short-link host per application: "{}" stands for its number.
+  std::string ios_short_link_host = "https://lamplight-{}.links.example.org/";
   std::string click_btn_sound = "Button - Click";
   bool audio_controller_debug = false;
   LanguageNumber audio_standard_lang = 30;  // Russian

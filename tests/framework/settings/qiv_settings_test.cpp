@@ -38,6 +38,8 @@ void ExpectDefaults(const QIVSettingsData& d) {
   EXPECT_EQ(d.resized_capture_hotkey, platform::Key::F12);
   EXPECT_EQ(d.click_btn_sound, defaults.click_btn_sound);
   EXPECT_EQ(d.android_policy_url, defaults.android_policy_url);
+  EXPECT_EQ(d.android_store_page, defaults.android_store_page);
+  EXPECT_EQ(d.ios_short_link_host, defaults.ios_short_link_host);
 }
 
 TEST(QIVSettingsTest, TheShippedRecordAndABuildWithoutOneGiveTheDefaults) {
@@ -116,10 +118,10 @@ TEST(ConstSettingsTest, StoreLinksFollowThePlatformAndEncodeTheirValues) {
   facts.application_id = "com.lamplight.bedtime";
   facts.platform_name = "android";
   EXPECT_EQ(ConstSettings::GetApplicationMarketURL(),
-            "https://play.google.com/store/apps/details?id=com.lamplight.bedtime"
+            "https://play.example.com/store/apps/details?id=com.lamplight.bedtime"
             "&referrer=utm_source%3DOpenSelf%26utm_medium%3Dqiv_referral");
   EXPECT_EQ(ConstSettings::GetUTMLink("com.lamplight.bedtime", "last page&more", "card=1"),
-            "https://play.google.com/store/apps/details?id=com.lamplight.bedtime"
+            "https://play.example.com/store/apps/details?id=com.lamplight.bedtime"
             "&referrer=utm_source%3Dlast%2520page%2526more%26utm_medium%3Dcard%253D1");
 
   facts.platform_name = "ios";
@@ -132,11 +134,29 @@ TEST(ConstSettingsTest, StoreLinksFollowThePlatformAndEncodeTheirValues) {
   ApplicationInfo::SetSource([] { return ApplicationInfo{"com.lamplight.bedtime", "123456"}; });
   EXPECT_EQ(ConstSettings::GetApplicationAlias(), "123456");
   EXPECT_EQ(ConstSettings::GetUTMLink("123456", "push", {}, "night one", "com.lamplight.bedtime"),
-            "https://lamplight-123456.links.example.org/?link=https://apps.apple.com/app/apple-store/"
+            "https://lamplight-123456.links.example.org/?link=https://apps.example.com/app/store/"
             "id123456&ibi=com.lamplight.bedtime&isi=123456&utm_source=push&utm_campaign=night%20one&efr=1");
 
   facts.platform_name = "windows";
   EXPECT_EQ(ConstSettings::GetMarketURL("com.lamplight.bedtime"), "");
+}
+
+TEST(ConstSettingsTest, StoreHostsComeFromTheProjectSettings) {
+  OwnResources own(
+      "android_store_page: https://store.example.org/a?id=\n"
+      "ios_store_page: https://store.example.org/i/\n"
+      "ios_campaign_page: https://store.example.org/c/\n"
+      "ios_short_link_host: https://{}.example.com/{}/\n");
+  testing::FrameworkDriver driver(own.folder.Path());
+  auto& facts = driver.Platform().GetDevice().GetFacts();
+  facts.platform_name = "android";
+  EXPECT_EQ(ConstSettings::GetUTMLink("com.lamplight.bedtime", "push"),
+            "https://store.example.org/a?id=com.lamplight.bedtime&referrer=utm_source%3Dpush");
+  facts.platform_name = "ios";
+  EXPECT_EQ(ConstSettings::GetMarketURL("12 3"), "https://store.example.org/i/12%203");
+  // Only the first braces take the number; the host is never read as a format.
+  EXPECT_EQ(ConstSettings::GetUTMLink("123", "push"),
+            "https://123.example.com/{}/?link=https://store.example.org/c/123&utm_source=push&efr=1");
 }
 
 }  // namespace

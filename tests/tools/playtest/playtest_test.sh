@@ -19,10 +19,10 @@ run() {
 }
 mkdir -p "$work/tmp"
 
-# A whole script runs through: the trace opens with the boot scene and ends with the quit.
+# A whole script runs through: the first scene in the trace is the boot scene, and it ends with the quit.
 run 'wait 0.5\n# a comment\n\ntap 640,360\ndrag 10,10 300,200\nrub 100,100\npause\nresume\ntilt 0.3 -0.2\ntype "Anna B"\nwait 1\n'
 [ "$status" -eq 0 ] || fail "a good script exits $status: $err"
-[ "$(head -n1 <<<"$out")" = '{"t":0,"kind":"scene","name":"InitScene"}' ] || fail "the trace does not open with the boot scene: $out"
+[ "$(grep -m1 '"kind":"scene"' <<<"$out")" = '{"t":0,"kind":"scene","name":"InitScene"}' ] || fail "the trace does not open with the boot scene: $out"
 tail -n1 <<<"$out" | grep -q '"kind":"quit"' || fail "no quit last: $out"
 [ -z "$(ls -A "$work/tmp")" ] || fail "the temporary data folder was left behind: $(ls "$work/tmp")"
 

@@ -1,0 +1,14 @@
+#include "app/offer_list.h"
+
+#include <memory>
+
+#include "framework/scenes/scene_offer.h"
+#include "framework/scenes/sleepless_scene_offer.h"
+
+namespace engine {
+
+void RegisterSceneOffers() {
+  SelfCreatedOffers::Register([] { return std::make_unique<SleeplessSceneOffer>(); });
+}
+
+}  // namespace engine
