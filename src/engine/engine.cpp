@@ -15,6 +15,7 @@
 #include "engine/physics/trigger_contacts.h"
 #include "engine/render/image_library.h"
 #include "engine/render/mesh_library.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_file.h"
@@ -65,6 +66,7 @@ void ResetProcessState() {
   PointerDispatch::Get().SetCover(&ui::ImmediateUi::CoversPoint);
   TriggerContacts::Get().Reset();
   Layers::Reset();
+  QualitySettings::Reset();
   Time::Reset();
   Application::Reset();
   ui::UiDrawing::Get().Reset();

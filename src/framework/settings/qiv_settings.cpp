@@ -91,6 +91,7 @@ QIVSettingsData Parse(const YAML::Node& n) {
   Read(n, "static_awake_initialization", d.static_awake_initialization);
   ReadEnum(n, "resized_capture_hotkey", d.resized_capture_hotkey);
   Read(n, "locking_capture_aspects", d.locking_capture_aspects);
+  Read(n, "encryption_key", d.encryption_key);
   return d;
 }
 

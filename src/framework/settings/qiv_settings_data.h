@@ -47,6 +47,8 @@ struct QIVSettingsData {
   bool static_awake_initialization = true;
   platform::Key resized_capture_hotkey = platform::Key::F12;
   bool locking_capture_aspects = false;
+  // The developer cipher's key: 32 ASCII letters, given only by the settings resource.
+  std::string encryption_key;
 
   // 1 without a version, the custom one when set, else the application version's digits.
   uint32_t GlobalAssetsVersion() const;
