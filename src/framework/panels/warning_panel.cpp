@@ -13,7 +13,11 @@
 #include "framework/services/service_container.h"
 #include "framework/settings/const_settings.h"
 #include "framework/settings/framework_language.h"
+#include "framework/ui/ordered_views_manager.h"
 #include "framework/utility/target_platform.h"
+#include "framework/widgets/do_smooth_instruction.h"
+#include "framework/widgets/endless_rotation.h"
+#include "framework/widgets/pointer_click_base.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -41,7 +45,8 @@ WarningPanel& WarningPanel::Show(bool layer_above_fade, bool is_ordered_view) {
     inert->is_empty_prefab_ = true;
   }
   WarningPanel& panel = *Agent();
-  if (is_ordered_view && !layer_above_fade && !panel.is_empty_prefab_) panel.ordered_view_ = true;
+  // The stand-in never joins the views: hiding it would switch off the service container.
+  if (is_ordered_view && !layer_above_fade && !panel.is_empty_prefab_) OrderedViewsManager::AddView(&panel);
   panel.Trigger("Show");
   return panel;
 }
@@ -159,9 +164,16 @@ WarningPanel& WarningPanel::SetImage(std::string_view sprite, bool is_blinking) 
   if (!image) return *this;
   Activate(image, true);
   image->Source = std::string(sprite);
+  Object& picture = image->GetObject();
+  auto* handler = picture.GetComponent<widgets::PointerClickHandler>();
+  if (!handler) handler = picture.AddComponent<widgets::PointerClickHandler>();
+  if (!handler->click.Contains(this, &WarningPanel::OnImageTapped))
+    handler->click.Add(this, &WarningPanel::OnImageTapped);
   if (is_blinking) SetEndlessImageBlinking();
   return *this;
 }
+
+void WarningPanel::OnImageTapped(PointerEventData&) { OnImageClick(); }
 
 void WarningPanel::OnImageClick() {
   if (ui::Button* button = accept_button_.Get()) button->clicked();
@@ -179,7 +191,8 @@ WarningPanel& WarningPanel::SetEndlessProgress(bool with_rotation) {
   ui::Image* indicator = process_indicator_.Get();
   if (endless_process_enabled_ || !indicator) return *this;
   Activate(indicator, true);
-  (void)with_rotation;
+  if (with_rotation && !indicator->GetComponent<widgets::EndlessRotation>())
+    indicator->GetObject().AddComponent<widgets::EndlessRotation>();
   StartEndlessIndicator();
   return *this;
 }
@@ -191,6 +204,8 @@ void WarningPanel::StartEndlessIndicator() {
 
 void WarningPanel::StopEndlessIndicator() {
   if (!endless_process_enabled_) return;
+  if (ui::Image* indicator = process_indicator_.Get())
+    if (auto* rotation = indicator->GetComponent<widgets::EndlessRotation>()) World::Get().Destroy(*rotation);
   StopAllTasks();
   endless_process_enabled_ = false;
 }
@@ -242,6 +257,7 @@ void WarningPanel::HideMessage() {
   if (disposed_) return;
   disposed_ = true;
   if (is_empty_prefab_) {
+    OrderedViewsManager::RemoveView(this);
     World::Get().Destroy(*this);
   } else {
     Trigger("Hide");
@@ -256,7 +272,7 @@ WarningPanel& WarningPanel::HideMessage(float delay) {
 }
 
 void WarningPanel::DestroyClosed() {
-  ordered_view_ = false;
+  OrderedViewsManager::RemoveView(this);
   World::Get().Destroy(GetObject());
 }
 
@@ -281,15 +297,22 @@ void WarningPanel::OnVisibilityChanged(bool param) {
 }
 
 void WarningPanel::OnPointerClick(PointerEventData& e) {
-  Object* hit = e.hit_object.Get();
-  if (hit == &GetObject()) {
-    click_on_fade_();
-    return;
-  }
-  const ui::Image* image = image_.Get();
-  if (hit && image && (hit == &image->GetObject() || hit->IsChildOf(image->GetObject()))) OnImageClick();
+  // Taps on the card bubble up to here too: only the background outside it counts.
+  if (e.hit_object.Get() == &GetObject()) click_on_fade_();
 }
 
-void WarningPanel::SetEndlessImageBlinking() {}
+void WarningPanel::SetEndlessImageBlinking() {
+  ui::Image* image = image_.Get();
+  if (!image) return;
+  constexpr float kDimmed = 0.25f;    // alpha at the blink's low point
+  constexpr float kBlinkSeconds = 1;  // real time from one end to the other
+  const float from = image->Tint.a;
+  Ref<ui::Image> target(image);
+  widgets::DoSmoothInstruction blink(from, from == 1 ? kDimmed : 1.f, kBlinkSeconds, [target](float alpha) {
+    if (ui::Image* i = target.Get()) i->Tint.a = alpha;
+  });
+  blink.SetUnscaleTime(true).SetLoop(-1, true);
+  StartTask(blink.Run());
+}
 
 }  // namespace engine

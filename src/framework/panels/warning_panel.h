@@ -13,6 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/core/action.h"
 #include "framework/services/agent_object.h"
+#include "framework/ui/ordered_view.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ namespace engine {
 // of real time later, its destruction. Each Show makes a new panel, which becomes the current
 // one; older ones stay until they close. Without the template a panel is an inert stand-in on
 // the service container, whose setters do nothing.
-class WarningPanel : public AgentObject<WarningPanel>, public PointerClickHandler {
+class WarningPanel : public AgentObject<WarningPanel>, public IOrderedView, public PointerClickHandler {
  public:
   static constexpr const char* kPrefabPath = "WarningPanel";
   static constexpr float kDestroyDelay = 0.5f;  // real seconds between "Hide" and destruction
@@ -57,7 +58,7 @@ class WarningPanel : public AgentObject<WarningPanel>, public PointerClickHandle
   WarningPanel& HideMessage(float delay);  // real seconds
 
   // The ordered views' notice: hidden while another view lies above it.
-  virtual void OnVisibilityChanged(bool param);
+  void OnVisibilityChanged(bool param) override;
   void OnPointerClick(PointerEventData& e) override;
   void OnUpdate() override;
 
@@ -93,6 +94,7 @@ class WarningPanel : public AgentObject<WarningPanel>, public PointerClickHandle
   void SetEndlessImageBlinking();
   Task EndlessIndicatorAction();
   void DestroyClosed();
+  void OnImageTapped(PointerEventData& e);
 
   Ref<Animator> animator_;
   Ref<ui::RectTransform> panel_;
@@ -107,7 +109,6 @@ class WarningPanel : public AgentObject<WarningPanel>, public PointerClickHandle
   Event<> click_on_fade_;
   bool is_empty_prefab_ = false;
   bool endless_process_enabled_ = false;
-  bool ordered_view_ = false;
   float close_delay_ = -20;  // seconds; -10 and below: no countdown
   bool disposed_ = false;
 };

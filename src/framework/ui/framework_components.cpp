@@ -24,12 +24,12 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Register<Linker::ServiceFade>("ServiceFade");
   registry.Register<CanvasConstructor::ChangeToggle>("ChangeToggle");
   // Screen layout
-  registry.Register<Alignment>("Alignment");
-  registry.Register<SmartAspectRatio>("SmartAspectRatio");
+  registry.Register<Linker::Alignment>("Alignment");
+  registry.Register<Linker::SmartAspectRatio>("SmartAspectRatio");
   registry.Register<SafeAreaContainer>("SafeAreaContainer");
   registry.Register<SafeAreaAlignment>("SafeAreaAlignment");
   // Small widgets
-  registry.Register<widgets::PointerClickHandler>("PointerClickHandler");
+  registry.Register<Linker::PointerClickHandler>("PointerClickHandler");
   registry.Register<widgets::GoToSceneButton>("GoToSceneButton");
   registry.Register<widgets::OpenURL>("OpenURL");
   registry.Register<widgets::OpenPolicyURL>("OpenPolicyURL");
@@ -45,6 +45,11 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Register<Linker::WarningPanel>("WarningPanel");
   registry.Register<Linker::ServiceMessage>("ServiceMessage");
   registry.Register<NoInternetPlug>("NoInternetPlug");
+  registry.Register<Linker::DialoguePanel>("DialoguePanel");
+  registry.Register<Linker::SettingsPanel>("SettingsPanel");
+  registry.Register<Linker::PausePanel>("PausePanel");
+  registry.Register<Linker::QuitMenu>("QuitMenu");
+  registry.Register<Linker::CanvasBlocker>("CanvasBlocker");
 }
 
 }  // namespace engine

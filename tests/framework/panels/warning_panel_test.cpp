@@ -9,6 +9,7 @@
 #include "framework/panels/panels_fixture.h"
 #include "framework/services/service_container.h"
 #include "framework/settings/framework_language.h"
+#include "framework/ui/ordered_views_manager.h"
 #include "framework/ui/service_fade.h"
 #include "platform/temp_folder.h"
 
@@ -72,6 +73,21 @@ TEST_F(WarningPanelTest, BelowTheFadeAPanelLiesUnderTheCurtainAndAboveItOverEver
   EXPECT_EQ(canvas.Child(0), &below.GetObject());
   WarningPanel& above = WarningPanel::Show(true, true);
   EXPECT_EQ(canvas.Child(canvas.ChildCount() - 1), &above.GetObject());
+}
+
+TEST_F(WarningPanelTest, OnlyAPanelBelowTheFadeTakesPartInTheOrderedViews) {
+  WarningPanel& above = WarningPanel::Show("above", true, true);
+  WarningPanel& below = WarningPanel::Show("below", false, true);
+  EXPECT_FALSE(OrderedViewsManager::Contains(&above));
+  EXPECT_TRUE(OrderedViewsManager::Contains(&below));
+  WarningPanel::Show("higher", false, true);
+  EXPECT_TRUE(above.GetObject().ActiveSelf()) << "never hidden by a higher view";
+  EXPECT_FALSE(below.GetObject().ActiveSelf());
+  Ref<WarningPanel> lower(&below);
+  WarningPanel::Hide();
+  driver.Seconds(0.6);
+  EXPECT_TRUE(lower->GetObject().ActiveSelf()) << "shown again once the view above has gone";
+  EXPECT_EQ(WarningPanel::Current(), lower.Get());
 }
 
 TEST_F(WarningPanelTest, TryLaterKeepsAnOpenPanelAsItIs) {
