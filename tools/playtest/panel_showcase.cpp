@@ -14,12 +14,8 @@ namespace engine {
 
 void PanelShowcase::OnStart() {
   const std::string preset = Application::GetPlatform().GetSettings().GetString("PanelShowcase");
-  if (preset == "quit") {
-    WarningPanel::Show(FrameworkLanguage::GetString("quit_dialogue", "Do you want to quit ?"), false, true)
-        .OnAccept(nullptr, false)
-        .OnCancel(nullptr, true)
-        .OnFadeClick(nullptr, true);
-  } else if (preset == "please-wait") {
+  if (preset.empty()) return;
+  if (preset == "please-wait") {
     WarningPanel::ShowPleaseWait(false, false);
   } else if (preset == "no-connection") {
     WarningPanel::ShowNoConnection(true, true);
