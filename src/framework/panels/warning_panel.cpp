@@ -285,7 +285,9 @@ void WarningPanel::OnUpdate() {
 void WarningPanel::OnVisibilityChanged(bool param) {
   Object& object = GetObject();
   // The stand-in lives on the service container, which must never be switched off.
-  if (is_empty_prefab_ || object.IsDestroying()) return;
+  if (is_empty_prefab_) return;
+  for (const Object* o = &object; o; o = o->Parent())
+    if (o->IsDestroying()) return;
   const bool was_active = object.ActiveSelf();
   object.SetActive(param);
   if (!param) return;
