@@ -64,8 +64,9 @@ bool SceneOfferBase::IsInvalidOfferScene(const std::optional<std::string>& scene
 bool SceneOfferBase::SceneExistInBuild(const std::string& scene_name) const {
   if (SceneLoading::Get().BuildIndex(scene_name) >= 0) return true;
   const std::string type = FullTypeName(typeid(*this));
-  Log::Error(fmt::format("{}: scene {} in build not found and offer logic is disabled.",
-                         type.substr(type.rfind(':') == std::string::npos ? 0 : type.rfind(':') + 1),
+  const size_t colon = type.rfind(':');
+  const std::string class_name = colon == std::string::npos ? type : type.substr(colon + 1);
+  Log::Error(fmt::format("{}: scene {} in build not found and offer logic is disabled.", class_name,
                          OfferScene().value_or("")));
   return false;
 }
