@@ -1,5 +1,6 @@
 #include "app/component_list.h"
 
+#include "content/bundles/bundle_components.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -59,6 +60,8 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
+  // Bundle content on screen: load progress, pictures from bundles, the refresh button
+  RegisterBundleComponents(r);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Bakes model sources (.yaml) into run-time meshes (.lmesh)."};
   std::string source, out, preview_model, pose, clip;
   int frames = 8;
+  float yaw = 25;
   int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
   app.add_option("source", source, "folder of model sources, or the PNG to write with --preview");
   app.add_option("out", out, "folder for the baked meshes");
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
   app.add_option("--clip", clip, "with --preview: draw a strip of frames of this animation clip");
   app.add_option("--frames", frames, "with --clip: how many frames the strip shows")
       ->check(CLI::Range(1, 16));
+  app.add_option("--yaw", yaw, "with --clip: degrees the strip looks round from the front (90: the side)")
+      ->check(CLI::Range(-180, 180));
   app.add_option("-j,--jobs", jobs, "threads to bake on")->check(CLI::Range(1, 256));
   CLI11_PARSE(app, argc, argv);
 
@@ -43,10 +46,11 @@ int main(int argc, char** argv) {
           pose.empty() ? std::vector<glm::mat4>{} : bake::ReadPoseFile(pose, mesh.bones);
       std::string error;
       const bool written =
-          clip.empty() ? bake::WritePreview(mesh, png, error, palette)
-                       : bake::WriteClipStrip(
-                             mesh, png, error,
-                             bake::SampleClip(*bake::ReadPreviewClip(clip, mesh.bones), mesh.bones, frames));
+          clip.empty()
+              ? bake::WritePreview(mesh, png, error, palette)
+              : bake::WriteClipStrip(
+                    mesh, png, error,
+                    bake::SampleClip(*bake::ReadPreviewClip(clip, mesh.bones), mesh.bones, frames), yaw);
       if (!written) {
         fmt::print(stderr, "{}\n", error);
         return 1;

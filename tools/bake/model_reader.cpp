@@ -86,6 +86,7 @@ class Reader {
     const YAML::Node root = LoadYaml(text, name);
     Context context{&name};
     if (!root.IsMap()) Fail(root, context, "a model is a map of settings and parts");
+    if (root["version_of"]) return ReadVersion(root, context);
     CheckKeys(root, context, {"include", "define", "rigs", "rig", "occlusion", "tolerance", "parts"});
     if (root["include"]) ReadIncludes(root["include"], context);
     if (root["define"]) ReadTemplates(root["define"], context);
@@ -100,6 +101,18 @@ class Reader {
   }
 
  private:
+  // Another model baked with other settings: a coarser one for pictures where it is small.
+  static Model ReadVersion(const YAML::Node& root, const Context& context) {
+    CheckKeys(root, context, {"version_of", "occlusion", "tolerance"});
+    const fs::path path = fs::path(*context.file).parent_path() / Word(root["version_of"], context);
+    if (!fs::exists(path))
+      Fail(root["version_of"], context, fmt::format("'{}' does not exist", path.string()));
+    Model model = ReadModelFile(path.string());
+    if (root["occlusion"]) model.occlusion_radius = Number(root["occlusion"], context, 0, 1);
+    if (root["tolerance"]) model.tolerance = Number(root["tolerance"], context, 0.0001f, 0.05f);
+    return model;
+  }
+
   [[noreturn]] static void Fail(const YAML::Node& node, const Context& context, const std::string& reason) {
     const int line = node.IsDefined() ? node.Mark().line + 1 : 0;
     throw ModelError(fmt::format("{}:{}: {}", *context.file, line, reason));
@@ -680,8 +693,14 @@ void CollectIncludes(const fs::path& file, std::set<std::string>& seen, std::vec
   } catch (const YAML::Exception&) {
     return;  // the bake itself reports the fault
   }
-  if (!root.IsMap() || !root["include"] || !root["include"].IsSequence()) return;
-  for (const YAML::Node& item : root["include"]) {
+  if (!root.IsMap()) return;
+  YAML::Node includes = root["include"];
+  if (root["version_of"]) {
+    includes = YAML::Node(YAML::NodeType::Sequence);
+    includes.push_back(root["version_of"]);
+  }
+  if (!includes || !includes.IsSequence()) return;
+  for (const YAML::Node& item : includes) {
     if (!item.IsScalar()) continue;
     const fs::path path = file.parent_path() / item.Scalar();
     const std::string key = fs::weakly_canonical(path).string();

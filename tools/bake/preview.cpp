@@ -71,10 +71,9 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
 }
 
 bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
-                    const std::vector<std::vector<glm::mat4>>& frames) {
+                    const std::vector<std::vector<glm::mat4>>& frames, float yaw_degrees) {
   constexpr int kFrameWidth = 300;
   constexpr int kMaxFrames = 16;  // one layer each
-  constexpr float kStripYaw = 25;
   constexpr float kRoom = 1.05f;  // margin around the posed model
   if (frames.empty() || frames.size() > std::size_t(kMaxFrames)) {
     error = "a strip has 1 to 16 frames";
@@ -117,7 +116,7 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
   for (int i = 0; i < count; ++i) {
     frame.meshes.push_back({id, glm::mat4(1), {}, i, frames[std::size_t(i)]});
     engine::View camera;
-    const float yaw = glm::radians(kStripYaw);
+    const float yaw = glm::radians(yaw_degrees);
     const float pitch = glm::radians(kPitchDegrees);
     const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
     camera.position = centre + from * distance;

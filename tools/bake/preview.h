@@ -15,9 +15,10 @@ namespace bake {
 bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
                   std::span<const glm::mat4> palette = {});
 
-// Draws a strip of frames of a skinned mesh, one palette each, from three-quarters in front at dusk
-// light, left to right, and writes it as PNG. At most 16 frames.
+// Draws a strip of frames of a skinned mesh, one palette each, at dusk light, left to right, and
+// writes it as PNG. At most 16 frames. Yaw is degrees round from the front toward the model's left:
+// 25 is three-quarters, 90 the side that shows a gait.
 bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
-                    const std::vector<std::vector<glm::mat4>>& frames);
+                    const std::vector<std::vector<glm::mat4>>& frames, float yaw_degrees = 25);
 
 }  // namespace bake

@@ -25,6 +25,8 @@ struct ClipCurve {
   std::string property;  // a name of AnimatableProperties
   AnimationCurve curve;
   int line = 0;  // where it was written, for errors found when it is bound
+  // A composed clip's place: the rig's rest value on this axis, which players swap for the bone's own.
+  std::optional<float> rig_rest;
 };
 
 // Curves and events over a length of seconds, looping or held at the end.

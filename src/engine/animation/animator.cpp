@@ -337,7 +337,8 @@ void Animator::Write() {
         if (it == sums.end())
           it = sums.insert(sums.end(), Sum{target, property, curve.property.starts_with("euler.")});
         double k = static_cast<double>(weight) * w[i];
-        it->value += k * it->Unwrap(curve.curve.Evaluate(seconds));
+        it->value +=
+            k * it->Unwrap(rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(seconds)));
         it->weight += k;
       }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/rest_places.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
 
@@ -85,6 +86,7 @@ class Animator : public Component, public Animated {
   int ParameterIndex(std::string_view name, AnimatorController::ParameterType type) const;
 
   std::shared_ptr<const AnimatorController> controller_;
+  RestPlaces rest_places_;
   std::vector<float> values_;
   std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
   Playing current_, previous_;

@@ -141,6 +141,17 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
     extended = Rig::Make(base_rig.Name(), std::move(bones));
   }
   const Rig& rig = extended ? *extended : base_rig;
+  // Poses of the clip's own, over the rig and its followers: a tail a character adds can curl.
+  std::shared_ptr<const PoseSet> own;
+  if (const YAML::Node list = node["poses"]) {
+    YAML::Node wrapped;
+    wrapped["poses"] = list;
+    own = PoseSet::Read(file, wrapped, rig, errors);
+  }
+  auto find_pose = [&](const std::string& name) {
+    const PoseSet::Pose* found = own ? own->Find(name) : nullptr;
+    return found && found->name != "rest" ? found : poses.Find(name);
+  };
   // What the plain clip format reads (length, loop, events, curves) it reads here too.
   YAML::Node plain(YAML::NodeType::Map);
   bool idle = true;
@@ -149,7 +160,7 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
   for (const auto& entry : node) {
     const std::string key = entry.first.Scalar();
     try {
-      if (key == "rig" || key == "followers") {
+      if (key == "rig" || key == "followers" || key == "poses") {
       } else if (key == "idle") {
         idle = entry.second.as<bool>();
       } else if (key == "seed") {
@@ -160,8 +171,8 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
         plain[key] = entry.second;
       } else {
         fail(entry.first,
-             fmt::format("a composed clip has no '{}' (rig, length, loop, seed, idle, followers, timeline, "
-                         "events, curves)",
+             fmt::format("a composed clip has no '{}' (rig, length, loop, seed, idle, followers, poses, "
+                         "timeline, events, curves)",
                          key));
       }
     } catch (const YAML::Exception&) {
@@ -239,7 +250,7 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
         if (blend < 0) blend = params.duration > 0 ? params.duration : kPoseMoveDuration;
       }
     if (!pose.empty()) {
-      const PoseSet::Pose* found = poses.Find(pose);
+      const PoseSet::Pose* found = find_pose(pose);
       if (!found) {
         fail(item, fmt::format("the {} rig has no pose '{}'", rig.Name(), pose));
         continue;
@@ -299,9 +310,12 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
   for (int b = 0; b < bones; ++b) {
     const Rig::Bone& bone = rig.Bones()[size_t(b)];
     bool placed_anywhere = bone.parent < 0;
-    for (const auto& pose : poses.Poses())
-      for (const auto& bp : pose.bones)
-        if (bp.bone == b && bp.move != glm::vec3(0)) placed_anywhere = true;
+    for (const PoseSet* set : {&poses, own.get()}) {
+      if (!set) continue;
+      for (const auto& pose : set->Poses())
+        for (const auto& bp : pose.bones)
+          if (bp.bone == b && bp.move != glm::vec3(0)) placed_anywhere = true;
+    }
     for (int c = 0; c < 3; ++c) placed_anywhere = placed_anywhere || tracks.Moves(b, Channel(c + 3));
     for (int c = 0; c < kChannelCount; ++c) {
       const bool move = c >= 3;
@@ -315,6 +329,7 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
       curve.curve = AnimationCurve(Reduce(tracks, values, move ? kMoveTolerance : kTurnTolerance));
       curve.curve.SmoothTangents();
       curve.line = LineOf(node);
+      if (move) curve.rig_rest = bone.rest_local[c - 3];
       clip->curves.push_back(std::move(curve));
     }
   }

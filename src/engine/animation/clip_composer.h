@@ -20,6 +20,7 @@ namespace engine {
 //   loop: false
 //   seed: 3              # picks the idle's blink and glance times
 //   followers: [{name: scarf, parent: chest}]   # bones the character adds that follow late
+//   poses: {curled: {tail1: [40, 0, 0]}}        # the clip's own, over the rig and its followers
 //   timeline:
 //     - {at: 0, pose: arms_down}
 //     - {at: 0.3, motion: nod, amount: 1.2}

@@ -194,7 +194,12 @@ void Walk(Layer& l, const MotionParams& p, float lift, float bob) {
   for (const Leg& leg : legs) {
     const int foot = rig.Find(leg.foot);
     if (foot < 0) continue;
-    const float length = std::max(0.05f, glm::length(rig.Bones()[size_t(foot)].rest_local));
+    // The turning leg carries the foot through any knee between them.
+    glm::vec3 hip_to_foot(0);
+    const int hip = rig.Find(leg.leg);
+    for (int b = foot; b >= 0 && b != hip; b = rig.Bones()[size_t(b)].parent)
+      hip_to_foot += rig.Bones()[size_t(b)].rest_local;
+    const float length = std::max(0.05f, glm::length(hip_to_foot));
     auto phase = [=](float t) {
       const float u = (t - at) / period + leg.phase;
       return u - std::floor(u);
@@ -255,6 +260,10 @@ void Nod(Layer& l, const MotionParams& p) {
               {{0, 0}, {0.1f, 3}, {0.3f, -14}, {0.48f, -1}, {0.66f, -11}, {0.84f, 1.5f}, {1, 0}}, p.amount));
   l.Add("chest", Channel::TurnX,
         Shape(p.at, p.duration, {{0, 0}, {0.38f, -2.5f}, {0.74f, -2}, {1, 0}}, p.amount));
+  // A four-legged head hangs from a neck that dips with it, or the nod is lost along the muzzle.
+  l.Add("neck", Channel::TurnX,
+        Shape(p.at, p.duration,
+              {{0, 0}, {0.12f, 1.5f}, {0.32f, -8}, {0.5f, -1}, {0.68f, -6}, {0.86f, 1}, {1, 0}}, p.amount));
 }
 
 void ShakeHead(Layer& l, const MotionParams& p) {

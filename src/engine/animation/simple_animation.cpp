@@ -83,7 +83,8 @@ void Animation::Write() {
   for (const auto& curve : playing_->curves) {
     Object* target = curve.path.empty() ? &GetObject() : GetObject().Find(curve.path);
     const auto* property = AnimatableProperties::Get().Find(curve.property);
-    if (target && property) property->set(*target, curve.curve.Evaluate(time_));
+    if (target && property)
+      property->set(*target, rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(time_)));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_system.h"
+#include "engine/animation/rest_places.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
 
@@ -50,6 +51,7 @@ class Animation : public Component, public Animated {
   void Write();
 
   std::shared_ptr<const AnimationClip> playing_;
+  RestPlaces rest_places_;
   double elapsed_ = 0;  // seconds since Play
   float time_ = 0;
   bool start_fired_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/simple_animation.h"
 #include "engine/render/bone_palette.h"
 #include "engine/render/mesh_file.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -189,6 +190,64 @@ TEST_F(ClipComposerTest, IdleBlinksAtSeededTimes) {
   EXPECT_NE(blinks(6), first);
 }
 
+TEST_F(ClipComposerTest, AClipsOwnPosesReachTheBonesItsCharacterAdds) {
+  auto clip = Compose(
+      "{rig: tiny, idle: false, followers: [{name: tail1, parent: hips}], "
+      "poses: {curled: {tail1: [40, 0, 0], head: [-20, 0, 0]}, sit: {hips: {move: [0, -0.3, 0]}}}, "
+      "timeline: [{at: 0, pose: sit}, {at: 0.5, pose: curled, blend: 0.5}]}");
+  ASSERT_TRUE(clip) << errors_[0].Text();
+  EXPECT_NEAR(CurveOf(*clip, "hips/tail1", "euler.x")->Evaluate(1), 40, 0.5f);
+  EXPECT_NEAR(CurveOf(*clip, "hips/chest/head", "euler.x")->Evaluate(1), -20, 0.5f);
+  EXPECT_NEAR(CurveOf(*clip, "hips", "position.y")->Evaluate(1), 0.1f, 0.001f);  // its sit wins
+  EXPECT_FALSE(Compose("rig: tiny\nlength: 1\nposes:\n  curled: {tail1: [40, 0, 0]}\n"));
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_EQ(errors_[0].Text(), "clip.yaml:4: pose 'curled': the tiny rig has no bone 'tail1'");
+}
+
+// Walking in place keeps the standing foot planted: over a step it is carried back by the step
+// at an even speed, whether the leg is one segment or bends at a knee on the way to the foot.
+TEST(ComposedWalk, AStandingFootMovesBackAtTheMoversSpeed) {
+  const char* kLegs[] = {
+      R"([{name: hips, at: [0, 0.5, 0]},
+          {name: legL, parent: hips, at: [0.2, 0.45, 0]}, {name: footL, parent: legL, at: [0.2, 0.05, 0]},
+          {name: legR, parent: hips, at: [-0.2, 0.45, 0]}, {name: footR, parent: legR, at: [-0.2, 0.05, 0]}])",
+      R"([{name: hips, at: [0, 0.5, 0]},
+          {name: legL, parent: hips, at: [0.2, 0.45, 0]}, {name: kneeL, parent: legL, at: [0.2, 0.25, 0]},
+          {name: footL, parent: kneeL, at: [0.2, 0.05, 0]},
+          {name: legR, parent: hips, at: [-0.2, 0.45, 0]}, {name: kneeR, parent: legR, at: [-0.2, 0.25, 0]},
+          {name: footR, parent: kneeR, at: [-0.2, 0.05, 0]}])",
+  };
+  constexpr float kStep = 0.3f, kPace = 2, kLeg = 0.4f;  // metres, steps a second, hip to foot
+  for (const char* legs : kLegs) {
+    SCOPED_TRACE(legs);
+    std::vector<SceneError> errors;
+    auto rig = Rig::Read("rigs.yaml", "legs", YAML::Load(legs), errors);
+    ASSERT_TRUE(rig);
+    auto poses = PoseSet::Read("poses.yaml", YAML::Load("poses: {}"), *rig, errors);
+    ASSERT_TRUE(poses);
+    auto clip = ClipComposer::Compose(
+        "walk.yaml",
+        YAML::Load("{rig: legs, length: 2, loop: true, idle: false, timeline: [{at: 0, motion: walk, "
+                   "step: 0.3, pace: 2}]}"),
+        *rig, *poses, errors);
+    ASSERT_TRUE(clip) << errors[0].Text();
+    const AnimationCurve* leg = nullptr;
+    for (const ClipCurve& c : clip->curves)
+      if (c.path == "hips/legL" && c.property == "euler.x") leg = &c.curve;
+    ASSERT_NE(leg, nullptr);
+    auto reach = [&](float t) { return kLeg * std::sin(glm::radians(leg->Evaluate(t))); };
+    float most = -1, least = 1;
+    for (float t = 0; t < 2; t += 1.f / 120) {
+      most = std::max(most, reach(t));
+      least = std::min(least, reach(t));
+    }
+    EXPECT_NEAR(most - least, kStep, 0.01f);
+    // The left foot bears weight over the first half of each second-long stride.
+    for (float t : {0.1f, 0.2f, 0.3f})
+      EXPECT_NEAR(reach(t) - reach(t + 0.1f), kStep * kPace * 0.1f, 0.004f) << t;
+  }
+}
+
 TEST_F(ClipComposerTest, UnknownNamesFailWithFileAndLine) {
   struct Case {
     const char* yaml;
@@ -274,6 +333,34 @@ TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
   EXPECT_LT(glm::distance(BonePalette::Skin(hips_vertex, renderer->Palette()), hips_vertex.position), 0.02f);
 }
 
+// A clip composed on the rig's proportions moves a taller character's bones from its own rest
+// places: the hips sit down by the pose's drop, and the mouth no pose here moves stays where it is.
+TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
+  testing::SteppedEngine engine;
+  std::vector<SceneError> errors;
+  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  ASSERT_TRUE(rig);
+  std::vector<Rig::Bone> bones = rig->Bones();
+  for (Rig::Bone& b : bones) b.rest_local *= 1.5f;
+  auto tall = Rig::Make("tiny", bones);
+  engine.AddResource(std::string(Rig::kResource), kRigYaml);
+  engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
+  engine.AddResource("animation/tiny/sit.yaml",
+                     "rig: tiny\nlength: 1\nidle: false\ntimeline: [{at: 0, pose: sit}]\n");
+  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*tall));
+  engine.AddResource("models/tall.lmesh", std::string(bytes.begin(), bytes.end()));
+
+  Object* hero = Object::Create("Hero");
+  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
+  renderer->Mesh = "models/tall.lmesh";
+  ASSERT_TRUE(renderer->FindOrMakeBones());
+  hero->AddComponent<Animation>()->clip = "animation/tiny/sit.yaml";
+  engine.Frames(30);
+  EXPECT_NEAR(hero->Find("hips")->GetTransform().LocalPosition().y, 0.6f - 0.2f, 1e-3f);
+  const glm::vec3 mouth = hero->Find("hips/chest/head/mouth")->GetTransform().LocalPosition();
+  EXPECT_NEAR(glm::distance(mouth, tall->Bones()[size_t(tall->Find("mouth"))].rest_local), 0, 1e-3f);
+}
+
 // Every clip the game ships composes against the real rigs and poses, and every rig has its shared
 // idle and sleep.
 TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
@@ -299,6 +386,17 @@ TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
     ++composed;
   }
   EXPECT_GE(composed, 6);
+  // Every character on a walking rig has its own idle and sleep.
+  for (const auto& entry : std::filesystem::directory_iterator(root / "models" / "cast")) {
+    if (entry.path().extension() != ".yaml") continue;
+    const YAML::Node rig = YAML::LoadFile(entry.path().string())["rig"];
+    const bool walks = rig.IsMap() ? rig["use"].IsDefined()
+                                   : rig.IsSequence() && rig.size() > 0 && rig[0]["name"].Scalar() == "hips";
+    if (!walks) continue;
+    for (const char* clip : {"idle.yaml", "sleep.yaml"})
+      EXPECT_TRUE(std::filesystem::exists(root / "animation" / entry.path().stem() / clip))
+          << entry.path().stem() << " " << clip;
+  }
   for (const auto& rig : rigs)
     for (const char* clip : {"idle", "sleep", "sleep_lying"})
       EXPECT_TRUE(

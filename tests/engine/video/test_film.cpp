@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -80,7 +81,8 @@ std::string ScratchPath(const std::string& name) {
   for (char& c : test) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "lamplight-video" / test;
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("lamplight-video-" + std::to_string(getpid())) / test;
   std::filesystem::create_directories(folder);
   const std::filesystem::path path = folder / name;
   std::filesystem::remove(path);

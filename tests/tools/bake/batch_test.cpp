@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -16,7 +17,8 @@ class BatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() /
-            ("bake_batch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("bake_batch_" + std::to_string(getpid()) + "_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "src/props");
     fs::create_directories(root_ / "src/templates");

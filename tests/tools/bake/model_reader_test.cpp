@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -137,7 +138,7 @@ TEST(ModelReader, ErrorsNameFileAndLine) {
 }
 
 TEST(ModelReader, ErrorInsideAnIncludedTemplateNamesThatFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "bake_include_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("bake_include_test_" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "kit.yaml") << "define:\n  knob:\n    shapes:\n      - cone: {radius: 1}\n";
   std::ofstream(dir / "door.yaml")
@@ -149,6 +150,26 @@ TEST(ModelReader, ErrorInsideAnIncludedTemplateNamesThatFile) {
     EXPECT_NE(std::string(e.what()).find("kit.yaml:4: unknown shape 'cone'"), std::string::npos) << e.what();
   }
   EXPECT_EQ(ModelIncludes((dir / "door.yaml").string()).size(), 1u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(ModelReader, AVersionIsTheSameModelWithOtherSettings) {
+  const auto dir = std::filesystem::temp_directory_path() / "bake_version_test";
+  std::filesystem::create_directories(dir / "far");
+  std::ofstream(dir / "kit.yaml") << "define:\n  knob:\n    shapes: [{ellipsoid: {radii: 0.1}}]\n";
+  std::ofstream(dir / "door.yaml")
+      << "include: [kit.yaml]\ntolerance: 0.001\nocclusion: 0.1\nparts:\n"
+         "  - {colour: teal, shapes: [{use: knob}]}\n  - {colour: mint, shapes: [{use: knob}]}\n";
+  std::ofstream(dir / "far" / "door.yaml") << "version_of: ../door.yaml\ntolerance: 0.004\n";
+  std::ofstream(dir / "far" / "bad.yaml") << "version_of: ../door.yaml\nparts: []\n";
+  const Model near = ReadModelFile((dir / "door.yaml").string());
+  const Model far = ReadModelFile((dir / "far" / "door.yaml").string());
+  EXPECT_EQ(far.parts.size(), near.parts.size());
+  EXPECT_FLOAT_EQ(far.tolerance, 0.004f);
+  EXPECT_FLOAT_EQ(far.occlusion_radius, near.occlusion_radius);
+  // A change to the model or what it includes bakes its versions again.
+  EXPECT_EQ(ModelIncludes((dir / "far" / "door.yaml").string()).size(), 2u);
+  EXPECT_THROW(ReadModelFile((dir / "far" / "bad.yaml").string()), ModelError);
   std::filesystem::remove_all(dir);
 }
 
