@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/animatable_list.h"
+#include "app/bundle_dialog_panels.h"
 #include "app/component_list.h"
 #include "app/offer_list.h"
 #include "content/bundles/bundles_manager.h"
@@ -37,6 +38,7 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   FrameworkLanguage::SetTextSource([](std::string_view key, std::string_view default_text) {
     return LocalizationManager::GetString(key, default_text);
   });
+  ConnectBundleDialogs();
   using Stage = SelfStartingModules::Stage;
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
