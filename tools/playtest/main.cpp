@@ -24,6 +24,7 @@
 #include "engine/scene/world.h"
 #include "engine/video/movie_writer.h"
 #include "film_recorder.h"
+#include "panel_showcase.h"
 #include "platform/simulated/simulated_platform.h"
 #include "pointer_raycast.h"
 #include "script_command.h"
@@ -187,6 +188,7 @@ int main(int argc, char** argv) {
   engine::Game game(seen_by_game);
   // Test scenes' things tell the trace what a finger did to them.
   engine::ComponentRegistry::Get().Register<engine::TouchLog>("TouchLog");
+  engine::ComponentRegistry::Get().Register<engine::PanelShowcase>("PanelShowcase");
   engine::Application::SetScreenSize(width, height);
   // Pictures are drawn on the device's offscreen context, which outlives this.
   engine::SceneDrawing drawing;
