@@ -2,6 +2,7 @@
 
 #include "content/bundles/bundle_loading_progress.h"
 #include "content/bundles/image_from_bundle.h"
+#include "content/bundles/language_bundle_progress.h"
 #include "content/bundles/update_asset_bundles_button.h"
 #include "engine/scene/component_registry.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 void RegisterBundleComponents(ComponentRegistry& registry) {
   registry.Register<BundleLoadingProgress>("BundleLoadingProgress");
   registry.Register<ImageFromBundle>("ImageFromBundle");
+  registry.Register<LanguageBundleProgress>("LanguageBundleProgress");
   registry.Register<UpdateAssetBundlesButton>("UpdateAssetBundlesButton");
 }
 

@@ -7,8 +7,14 @@
 #include "bundle_packer.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/bundles/https_driver.h"
+#include "content/bundles/language_bundle_progress.h"
+#include "content/localization/lang_button.h"
 #include "content/localization/language_choice.h"
 #include "content/localization/localization_manager.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/scenes/loadable_object.h"
 #include "framework/scenes/waiting_resources.h"
 #include "platform/loopback_server.h"
@@ -120,6 +126,43 @@ TEST_F(LocalizationBundlesTest, ClipsOfALanguageLeftMeanwhileAreDropped) {
   ASSERT_TRUE(LocalizationManager::GetSound("m-1"));
   EXPECT_EQ(LocalizationManager::GetSound("m-1")->Frames(), Frames(voice_["English"]));
   EXPECT_EQ(Languages::DetectLanguage(false), Language::English);  // the stored choice
+}
+
+TEST_F(LocalizationBundlesTest, TheLanguageButtonGreysWhileTheChosenLanguagesBundleLoads) {
+  LocalizationManager::Initialize(std::make_unique<LocalizationBundles>());
+  auto* store = dynamic_cast<LocalizationBundles*>(LocalizationManager::storage());
+  auto language_bundle = BundlesManager::GetBundle(BundlesManager::localizedBundle);
+  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, HttpsDriver::kPatience));
+  RunWaitingResources();
+  ASSERT_TRUE(store->IsLanguageReady());
+
+  Object* button = Object::Create("Lang");
+  button->AddComponent<ui::RectTransform>();
+  auto* flag = button->AddComponent<ui::Image>();
+  button->SetActive(false);
+  button->AddComponent<LangButton>()->lang_array = {"ui/flags/English.png", "ui/flags/Russian.png"};
+  Object* coming = Object::Create("Progress");
+  coming->SetParent(button);
+  auto* progress = coming->AddComponent<ui::Image>();
+  button->AddComponent<LanguageBundleProgress>();  // finds its picture among the children
+  button->SetActive(true);
+  for (int i = 0; i < 2; ++i) driver_->Frame();
+  EXPECT_FALSE(progress->Enabled());
+  EXPECT_EQ(flag->Tint, Color::White());
+
+  LocalizationManager::SetLanguage(Language::English);
+  EXPECT_EQ(flag->Tint, LanguageBundleProgress::kWaitingTint);
+  EXPECT_TRUE(progress->Enabled());
+  EXPECT_EQ(progress->Source, "ui/flags/English.png");
+  ASSERT_TRUE(driver_->RunUntil([&] { return flag->Tint == Color::White(); }, HttpsDriver::kPatience));
+  EXPECT_EQ(language_bundle->loadedBundle()->Name(), "english.locale");
+  EXPECT_FALSE(progress->Enabled());
+  EXPECT_TRUE(progress->Source.empty());
+
+  World::Get().Destroy(*button);  // a later change tells nobody
+  driver_->Frame();
+  LocalizationManager::SetLanguage(Language::Russian);
+  EXPECT_EQ(store->OnTargetChanged.Count(), 0);
 }
 
 }  // namespace
