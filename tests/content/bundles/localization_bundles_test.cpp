@@ -144,7 +144,7 @@ TEST_F(LocalizationBundlesTest, TheLanguageButtonGreysWhileTheChosenLanguagesBun
   Object* coming = Object::Create("Progress");
   coming->SetParent(button);
   auto* progress = coming->AddComponent<ui::Image>();
-  button->AddComponent<LanguageBundleProgress>();  // finds its picture among the children
+  button->AddComponent<LanguageBundleProgress>()->progress = Ref<ui::Image>(progress);
   button->SetActive(true);
   for (int i = 0; i < 2; ++i) driver_->Frame();
   EXPECT_FALSE(progress->Enabled());
