@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ads_setup.h"
 #include "app/animatable_list.h"
 #include "app/component_list.h"
 #include "app/offer_list.h"
@@ -21,6 +22,7 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/startup/self_starting_modules.h"
 #include "platform/platform.h"
+#include "services/ads/ads_manager.h"
 
 namespace engine {
 
@@ -33,6 +35,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AdsManager", &AdsManager::AwakeManager);
+  UseDeviceAdsMediation(platform.GetDevice());
 }
 
 const std::vector<std::string>& Game::BuildList() {

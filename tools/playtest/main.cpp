@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ads_setup.h"
 #include "app/game.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
   TraceListening listening(trace);
   engine::TracingPlatform seen_by_game(device, trace);
   engine::Game game(seen_by_game);
+  engine::UseDeviceAdsMediation(seen_by_game.GetDevice(), &world.tester);
   // Test scenes' things tell the trace what a finger did to them.
   engine::ComponentRegistry::Get().Register<engine::TouchLog>("TouchLog");
   engine::Application::SetScreenSize(width, height);
