@@ -261,6 +261,7 @@ BannerPosition AdsManager::GetAdPos() {
   return Current() ? Current()->GetBannerPosition() : BannerPosition::BottomCenter;
 }
 BannerSize AdsManager::GetAdSize() { return Current() ? Current()->GetBannerSize() : BannerSize::Standard; }
+platform::AdsMediationManager* AdsManager::PromoManager() { return State().promo.get(); }
 BaseBannerLifecycle* AdsManager::SmallBannerLifecycle() { return State().lifecycle; }
 void AdsManager::SetSmallBannerLifecycle(BaseBannerLifecycle* lifecycle) { State().lifecycle = lifecycle; }
 

@@ -57,6 +57,8 @@ class AdsManager {
   static std::pair<int, int> GetBannerSizeInPX();
   static BannerPosition GetAdPos();
   static BannerSize GetAdSize();
+  // The promotional interstitials' own manager, made only while no ad type is enabled; or none.
+  static platform::AdsMediationManager* PromoManager();
   static BaseBannerLifecycle* SmallBannerLifecycle();
   static void SetSmallBannerLifecycle(BaseBannerLifecycle* lifecycle);
 
