@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ads_setup.h"
 #include "app/animatable_list.h"
 #include "app/bundle_dialog_panels.h"
 #include "app/component_list.h"
@@ -26,6 +27,7 @@
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
 #include "platform/platform.h"
+#include "services/ads/ads_manager.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "BundlesManager", &BundlesManager::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AdsManager", &AdsManager::AwakeManager);
+  UseDeviceAdsMediation(platform.GetDevice());
 }
 
 const std::vector<std::string>& Game::BuildList() {
