@@ -23,6 +23,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_components.h"
 #include "framework/ui/framework_components.h"
+#include "game/hints/finger.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
+  // The game framework
+  r.Register<tutorials::Finger>("Finger");
 }
 
 }  // namespace engine

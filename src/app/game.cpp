@@ -20,6 +20,7 @@
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/startup/self_starting_modules.h"
+#include "game/hints/finger_manager.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   RegisterSceneOffers();
   NextFrameCall::Attach(engine_);
   using Stage = SelfStartingModules::Stage;
+  SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "FingerManager",
+                                &tutorials::FingerManager::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
