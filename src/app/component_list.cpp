@@ -24,6 +24,9 @@
 #include "engine/ui/ui_components.h"
 #include "framework/ui/framework_components.h"
 #include "game/hints/finger.h"
+#include "game/pool/pool_manager.h"
+#include "game/tasks/tasks_manager.h"
+#include "game/tasks/tasks_manager_item.h"
 
 namespace engine {
 
@@ -62,6 +65,9 @@ void RegisterComponents() {
   RegisterFrameworkComponents(r);
   // The game framework
   r.Register<tutorials::Finger>("Finger");
+  r.Register<PoolManager>("PoolManager");
+  r.Register<TasksManager>("TasksManager");
+  r.Register<TasksManagerItem>("TasksManagerItem");
 }
 
 }  // namespace engine
