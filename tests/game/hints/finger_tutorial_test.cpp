@@ -15,6 +15,7 @@
 #include "game/hints/finger.h"
 #include "game/hints/finger_manager.h"
 #include "game/hints/finger_utils.h"
+#include "game/hints/point.h"
 #include "game/hints/tap.h"
 
 namespace engine::tutorials {
@@ -92,6 +93,21 @@ TEST_F(FingerTutorialTest, PassesPlayStepsInOrderThenReleaseAndCompleteOnce) {
     EXPECT_FALSE(tutorial.IsPlaying());
     EXPECT_TRUE(Released(finger));
   }
+}
+
+TEST_F(FingerTutorialTest, TapThenPointPlaysEachStepsClipAtItsPlace) {
+  auto point = std::make_shared<Point>(glm::vec3(1, 2, 0), Point::Direction::Left);
+  point->SetLoops(2);
+  FingerTutorial tutorial({CountedTap("tap", 1), point});
+  Finger* finger = tutorial.GetFinger();
+  tutorial.Play();
+  driver.Seconds(1.1);
+  EXPECT_EQ(finger->CurrentAnimation(), "Point_Left");
+  EXPECT_EQ(finger->GetObject().GetTransform().Position(), glm::vec3(1, 2, 0));
+  driver.Seconds(2 * FingerUtils::POINT_ANIM_LENGTH - 0.2);
+  EXPECT_TRUE(tutorial.IsPlaying());
+  driver.Seconds(0.3);
+  EXPECT_FALSE(tutorial.IsPlaying());
 }
 
 TEST_F(FingerTutorialTest, SecondPlayAfterCompletionPlaysOnePass) {
