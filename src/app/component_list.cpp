@@ -30,6 +30,10 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_components.h"
 #include "framework/ui/framework_components.h"
+#include "game/hints/finger.h"
+#include "game/pool/pool_manager.h"
+#include "game/tasks/tasks_manager.h"
+#include "game/tasks/tasks_manager_item.h"
 
 namespace engine {
 
@@ -77,6 +81,11 @@ void RegisterComponents() {
   // Content: the click sound of buttons and the sound settings' toggles
   r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<AudioToggle>("AudioToggle");
+  // The game framework
+  r.Register<tutorials::Finger>("Finger");
+  r.Register<PoolManager>("PoolManager");
+  r.Register<TasksManager>("TasksManager");
+  r.Register<TasksManagerItem>("TasksManagerItem");
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
+#include "game/hints/finger_manager.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
 
@@ -42,6 +43,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   });
   ConnectBundleDialogs();
   using Stage = SelfStartingModules::Stage;
+  SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "FingerManager",
+                                &tutorials::FingerManager::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
