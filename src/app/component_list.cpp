@@ -1,5 +1,12 @@
 #include "app/component_list.h"
 
+#include "content/bundles/bundle_components.h"
+#include "content/localization/lang_button.h"
+#include "content/localization/lang_toggle.h"
+#include "content/localization/language_text_key.h"
+#include "content/localization/sliding_panel.h"
+#include "content/sound/audio_toggle.h"
+#include "content/sound/button_click_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -69,6 +76,17 @@ void RegisterComponents() {
   r.Register<TweenAnimation>("TweenAnimation");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
+  // Languages: the flag button and labels that follow the current language
+  r.Register<LangButton>("LangButton");
+  r.Register<LangToggle>("LangToggle");
+  r.Register<SlidingPanel>("SlidingPanel");
+  r.Register<LanguageTextKey>("LanguageTextKey");
+  r.Register<LanguageText>("LanguageText");
+  // Bundle content on screen: load progress, pictures from bundles, the refresh button
+  RegisterBundleComponents(r);
+  // Content: the click sound of buttons and the sound settings' toggles
+  r.Register<ButtonClickSound>("ButtonClickSound");
+  r.Register<AudioToggle>("AudioToggle");
   // The game framework: the caster under the finger, taps, drags, swipes and scratches, the
   // activity tracker and the progress controls
   r.Register<RaycastSystem>("RaycastSystem");

@@ -7,6 +7,7 @@
 #include "app/animatable_list.h"
 #include "app/component_list.h"
 #include "app/offer_list.h"
+#include "content/bundles/bundles_manager.h"
 #include "content/localization/init_localization.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
@@ -33,12 +34,14 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "BundlesManager", &BundlesManager::StaticAwake);
 }
 
 const std::vector<std::string>& Game::BuildList() {
   // The boot scene has build index 0.
   static const std::vector<std::string> names = {std::string(EnumName(Scenes::InitScene)),
-                                                 std::string(EnumName(Scenes::MainMenu))};
+                                                 std::string(EnumName(Scenes::MainMenu)),
+                                                 std::string(EnumName(Scenes::SceneLocations))};
   return names;
 }
 

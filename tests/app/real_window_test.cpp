@@ -479,8 +479,10 @@ TEST_F(GameWindowTest, BootSceneShowsBlackUntilTheFirstSceneDraws) {
   FramesFor(0.3);
   const std::optional<engine::Image> menu = Grab();
   ASSERT_TRUE(menu.has_value());
-  const int w = menu->Width(), h = menu->Height();
-  EXPECT_TRUE(Near(menu->Get(w / 2, h / 8), kMenuBackground)) << Show(menu->Get(w / 2, h / 8));
+  // Its sky meets the top edge: most of the top row is the night's colour, the rest stars.
+  int night = 0;
+  for (int x = 0; x < menu->Width(); ++x) night += Near(menu->Get(x, 1), kMenuBackground);
+  EXPECT_GT(night * 2, menu->Width()) << Show(menu->Get(menu->Width() / 2, 1));
 
   // A scene without a camera shows black again, never what was drawn before.
   engine::SceneLoaderBase::SwitchToScene("InitScene", 0);

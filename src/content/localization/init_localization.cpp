@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/bundles/localization_bundles.h"
 #include "content/localization/localization_manager.h"
 #include "content/localization/localization_resources.h"
 #include "engine/core/log.h"
@@ -12,9 +13,11 @@ namespace engine {
 
 void InitLocalization::Init() {
   AwakeStatic::Done();
-  if (QIVSettings::AllowedAssetBundles())
-    Log::Warning("LocalizationManager: no bundle store in this build; the built-in resources serve");
-  LocalizationManager::Initialize(std::make_unique<LocalizationResources>());
+  if (QIVSettings::AllowedAssetBundles()) {
+    LocalizationManager::Initialize(std::make_unique<LocalizationBundles>());
+  } else {
+    LocalizationManager::Initialize(std::make_unique<LocalizationResources>());
+  }
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "content/localization/language_choice.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
+#include "engine/sound/audio_clips.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -37,6 +38,9 @@ void LocalizationResources::InitLanguage(Languages::Language required_lang) {
 }
 
 void LocalizationResources::Load(Languages::Language lang) {
+  // Sounds still playing keep their own share of the samples.
+  for (const auto& [name, sound] : language_sounds_)
+    if (!sound.path.empty()) AudioClips::Get().Unload(sound.path);
   language_sounds_.clear();
   AddFolder(fmt::format("{}{}/", multilanguage_path, EnumName(lang)), language_sounds_);
   Log::Info(fmt::format("{}Initialization localization resources for {}", log_prefix, EnumName(lang)));

@@ -61,6 +61,8 @@ void AudioSource::UnPause() {
   SoundSystem::GetMixer().Resume(voice_);
 }
 
+bool AudioSource::IsFinished() const { return SoundSystem::GetMixer().IsFinished(voice_); }
+
 bool AudioSource::IsPlaying() const { return SoundSystem::GetMixer().IsPlaying(voice_); }
 
 double AudioSource::PlaybackTime() const {

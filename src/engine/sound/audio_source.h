@@ -27,6 +27,10 @@ class AudioSource : public Component {
   // Started, not ended and not paused, by this source or through the listener.
   bool IsPlaying() const;
   bool IsPaused() const { return paused_; }
+  // Never started, stopped, or past the end of a clip that does not loop; a paused voice is not.
+  bool IsFinished() const;
+  // The clip given in code or loaded on the last play, when there is one.
+  const std::optional<AudioClip>& Clip() const { return clip_; }
 
   // Seconds into the clip. Set while stopped, it is where the next Play begins.
   double PlaybackTime() const;

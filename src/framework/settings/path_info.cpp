@@ -18,7 +18,7 @@ std::string PathInfo::GetPlatformFolderName(TargetPlatform platform) {
       name = android_unified;
       break;
     case TargetPlatform::Linux:
-      name = "Linux";
+      name = "StandaloneLinux";
       break;
   }
   return name + postfix_bundles;

@@ -10,6 +10,7 @@
 #include "engine/render/png_file.h"
 #include "engine/render/scene_drawing.h"
 #include "framework/services/coroutine_handler.h"
+#include "framework/services/key_listener.h"
 #include "platform/platform.h"
 
 namespace engine {
@@ -47,6 +48,9 @@ std::shared_ptr<ScreenShootTaker> ScreenShootTaker::Create(platform::Key resized
   if (notResizedCapture == platform::Key::None) return taker;
   taker->resizedCaptureHotkey = resizedCapture;
   taker->defaultCaptureHotkey = notResizedCapture;
+  // The listener passes every watched key to every handler; each handler checks its own.
+  KeyListener::AddKey(resizedCapture, taker.get(), &ScreenShootTaker::TakeScreenShot);
+  KeyListener::AddKey(notResizedCapture, taker.get(), &ScreenShootTaker::TakeDefaultScreenShot);
   return taker;
 }
 

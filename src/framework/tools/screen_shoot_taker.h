@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/tracked.h"
 #include "engine/tasks/task.h"
 #include "platform/input.h"
 
@@ -26,7 +27,7 @@ struct ScreenResolution {
 // Screenshots on hot keys: one key captures the screen at its own size, the other a series at
 // the store's screenshot sizes. The files are PNGs in the data folder, named
 // "Sccreenshot_" + local "HH-mm-ss" + "(WxH).png". Nothing makes one by itself.
-class ScreenShootTaker : public std::enable_shared_from_this<ScreenShootTaker> {
+class ScreenShootTaker : public Tracked, public std::enable_shared_from_this<ScreenShootTaker> {
  public:
   static constexpr const char* editorHotkeyPref = "ScreenShotDefaultKey";
 
@@ -38,7 +39,8 @@ class ScreenShootTaker : public std::enable_shared_from_this<ScreenShootTaker> {
   platform::Key defaultCaptureHotkey = platform::Key::None;
   bool canGetShot = true;
 
-  // Without a key for the single capture no hot key is watched.
+  // Both keys are watched through the key listener for as long as the taker lives; without a key
+  // for the single capture none is.
   static std::shared_ptr<ScreenShootTaker> Create(platform::Key resizedCapture,
                                                   platform::Key notResizedCapture, bool lockingAspects);
 

@@ -10,11 +10,15 @@
 #include "framework/ui/canvas_constructor.h"
 #include "framework/ui/linker_service_fade.h"
 #include "framework/widgets/endless_rotation.h"
+#include "framework/widgets/external_links.h"
 #include "framework/widgets/go_to_scene_button.h"
 #include "framework/widgets/loading_progress.h"
 #include "framework/widgets/open_url.h"
+#include "framework/widgets/ordered_scene_object.h"
+#include "framework/widgets/pause_buttons.h"
 #include "framework/widgets/pointer_click_base.h"
 #include "framework/widgets/quality_settings_menu.h"
+#include "framework/widgets/switch_back_to_scene.h"
 
 namespace engine {
 
@@ -36,6 +40,11 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Register<widgets::LoadingPercent>("LoadingPercent");
   registry.Register<widgets::LoadingProgressRect>("LoadingProgressRect");
   registry.Register<widgets::QualitySettingsMenu>("QualitySettingsMenu");
+  registry.Register<widgets::PauseButton>("PauseButton");
+  registry.Register<widgets::PauseToggleButton>("PauseToggleButton");
+  registry.Register<widgets::SwitchBackToScene>("SwitchBackToScene");
+  registry.Register<widgets::ExternalLinkComponent>("ExternalLinkComponent");
+  registry.Register<widgets::OrderedSceneObject>("OrderedSceneObject");
   // Developer tools
   registry.Register<DestroyWithDelay>("DestroyWithDelay");
   registry.Register<ObsoletedPrefabComponent>("ObsoletedPrefabComponent");

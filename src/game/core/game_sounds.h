@@ -4,8 +4,8 @@
 
 namespace engine {
 
-// How the game framework asks for a one-shot sound by name in a group; the program connects it
-// to the audio facade. Unconnected, nothing plays.
+// How the game framework asks for a one-shot sound by name in a group: through the audio facade,
+// or through a player set in its place (a test's ear).
 class GameSounds {
  public:
   using Player = std::function<void(std::string_view name, std::string_view group)>;

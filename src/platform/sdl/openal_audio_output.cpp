@@ -71,6 +71,9 @@ size_t OpenAlAudioOutput::FramesWanted() {
 
 void OpenAlAudioOutput::Submit(const float* interleaved_stereo, size_t frames) {
   if (!context_ || frames == 0) return;
+  // Played buffers leave the queue first: a source that ran dry and is started again would
+  // otherwise play the whole queue from its oldest buffer once more.
+  Reclaim();
   ALuint buffer = 0;
   if (free_buffers_.empty()) {
     alGenBuffers(1, &buffer);

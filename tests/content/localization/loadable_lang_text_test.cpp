@@ -93,6 +93,15 @@ TEST_F(LoadableLangTextTest, APageThatIsNoTextFailsAndIsNotCached) {
   }
 }
 
+TEST_F(LoadableLangTextTest, AnAddressThatIsNotHttpsIsNeverRequested) {
+  rig.Platform().GetWeb().SetAnswer("http://cdn.example.org/texts/Textenglish.json", {200, {}, kEnglishJson});
+  Load({"http://cdn.example.org/texts/Text", ""});
+  rig.Frames(3);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_FALSE(calls[0].successfully);
+  EXPECT_EQ(Requests(), 0u);
+}
+
 TEST_F(LoadableLangTextTest, AShippedLanguageReadsTheBuiltInTextUnderTheWebPrefixsLastFolders) {
   QIVSettings::Settings().localized_local_storage = {10};
   rig.Write("texts/Textenglish.json", kEnglishJson);

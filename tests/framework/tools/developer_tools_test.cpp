@@ -175,3 +175,32 @@ TEST_F(ToolsTest, AnObsoleteObjectSaysSoAndSwitchesOffAtItsFirstFrame) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ToolsTest, TheHotKeysStartTheirCapturesAndATakerWithoutASingleCaptureKeyWatchesNone) {
+  Object::Create("Main Camera")->AddComponent<Camera>();
+  Application::SetScreenSize(640, 360);
+  auto idle = ScreenShootTaker::Create(platform::Key::Space, platform::Key::None, false);
+  auto taker = ScreenShootTaker::Create(platform::Key::F12, platform::Key::Enter, true);
+  taker->resolutions = {{1280, 720, 1}};
+  const auto press = [this](platform::Key key) {
+    platform::InputEvent down;
+    down.type = platform::InputEvent::Type::KeyDown;
+    down.key = key;
+    driver.Platform().GetInput().Push(down);
+    driver.Frames(6);
+  };
+  press(platform::Key::Space);
+  EXPECT_TRUE(Pictures().empty());
+  press(platform::Key::F12);
+  press(platform::Key::Enter);
+  const std::vector<std::string> pictures = Pictures();
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_TRUE(pictures[0].ends_with("(1280x720).png")) << pictures[0];
+  EXPECT_TRUE(pictures[1].ends_with("(640x360).png")) << pictures[1];
+}
+
+}  // namespace
+}  // namespace engine

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -172,49 +174,80 @@ TEST(DrawScene, ReportsWhatCannotBeBuiltOrFound) {
   EXPECT_TRUE(DrawScene(missing).picture.Empty());
 }
 
-// The kitchen as the game shows it: every mesh found, within the triangle budget, and the walls
-// and floor reaching every edge of the narrowest and the widest screens.
-TEST(KitchenRoom, IsWholeAndWithinBudgetOnEveryScreenShape) {
+// Each furnished scene as the game shows it: every mesh found, within the triangle budget, and
+// its backdrop reaching every edge of the narrowest and the widest screens, also with the view
+// moved as far as the device's tilt takes it.
+TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
   const char* source = std::getenv("LAMPLIGHT_SOURCE");
   ASSERT_NE(source, nullptr);
   struct Shape {
     int width, height;
   };
-  // Behind the room the camera clears to magenta, a colour nothing in the room comes near.
-  std::ifstream in(std::string(source) + "/assets/scenes/KitchenRoom.yaml");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string night = "Background: \"#171A55\"";
-  ASSERT_NE(text.find(night), std::string::npos);
-  text.replace(text.find(night), night.size(), "Background: \"#FF00FF\"");
-  TempFolder folder;
-  const std::string scene = WriteScene(folder, text);
-  for (const Shape shape : {Shape{320, 180}, Shape{256, 192}, Shape{420, 180}}) {
-    SceneRequest request;
-    request.scene_path = scene;
-    request.resource_roots = {LAMPLIGHT_BUILT_ASSETS};
-    request.width = shape.width;
-    request.height = shape.height;
-    const ScenePicture result = DrawScene(request);
-    if (NoDriver(result)) GTEST_SKIP() << "no GLES 3.0 driver";
-    ASSERT_TRUE(result.errors.empty()) << result.errors.front();
-    EXPECT_LE(result.triangles_in_view, kTriangleBudget) << shape.width << "x" << shape.height;
-    EXPECT_GT(result.meshes_in_view, 25u);
-    const engine::Image& picture = result.picture;
-    int outside = 0, samples = 0;
-    const auto sample = [&](int x, int y) {
-      const engine::Image::Texel t = picture.Get(x, y);
-      ++samples;
-      outside += t.r > t.g + 90 && t.b > t.g + 90;
-    };
-    for (int y = 0; y < picture.Height(); y += 4) {
-      sample(0, y);
-      sample(picture.Width() - 1, y);
+  struct Case {
+    const char* scene;
+    const char* view;                // the view's position as the file writes it
+    std::vector<const char*> moved;  // where the tilt may take it
+    std::size_t meshes;
+  };
+  // The map's view is moved by the tilt up to 0.6 m and a last step beyond.
+  constexpr const char* kMapView = "position: [0, 0, -10]";
+  const Case cases[] = {
+      {"KitchenRoom", nullptr, {}, 25},
+      {"MainMenu", nullptr, {}, 15},
+      {"SceneLocations",
+       kMapView,
+       {"position: [0.75, 0.75, -10]", "position: [-0.75, -0.75, -10]", "position: [0.75, -0.75, -10]",
+        "position: [-0.75, 0.75, -10]"},
+       20},
+  };
+  for (const Case& c : cases) {
+    // Behind the scene the camera clears to magenta, a colour nothing in it comes near.
+    std::ifstream in(std::string(source) + "/assets/scenes/" + c.scene + ".yaml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string night = "Background: \"#171A55\"";
+    ASSERT_NE(text.find(night), std::string::npos) << c.scene;
+    text.replace(text.find(night), night.size(), "Background: \"#FF00FF\"");
+    std::vector<std::string> texts = {text};
+    for (const char* moved : c.moved) {
+      std::string t = text;
+      ASSERT_NE(t.find(c.view), std::string::npos) << c.scene;
+      t.replace(t.find(c.view), std::string(c.view).size(), moved);
+      texts.push_back(t);
     }
-    for (int x = 0; x < picture.Width(); x += 4) {
-      sample(x, 0);
-      sample(x, picture.Height() - 1);
+    TempFolder folder;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string scene = WriteScene(folder, texts[i]);
+      for (const Shape shape : {Shape{320, 180}, Shape{256, 192}, Shape{420, 180}}) {
+        const std::string where = fmt::format(
+            "{} ({}) at {}x{}", c.scene, i == 0 ? "as written" : c.moved[i - 1], shape.width, shape.height);
+        SceneRequest request;
+        request.scene_path = scene;
+        request.resource_roots = {LAMPLIGHT_BUILT_ASSETS};
+        request.width = shape.width;
+        request.height = shape.height;
+        const ScenePicture result = DrawScene(request);
+        if (NoDriver(result)) GTEST_SKIP() << "no GLES 3.0 driver";
+        ASSERT_TRUE(result.errors.empty()) << where << ": " << result.errors.front();
+        EXPECT_LE(result.triangles_in_view, kTriangleBudget) << where;
+        EXPECT_GT(result.meshes_in_view, c.meshes) << where;
+        const engine::Image& picture = result.picture;
+        int outside = 0, samples = 0;
+        const auto sample = [&](int x, int y) {
+          const engine::Image::Texel t = picture.Get(x, y);
+          ++samples;
+          outside += t.r > t.g + 90 && t.b > t.g + 90;
+        };
+        for (int y = 0; y < picture.Height(); y += 4) {
+          sample(0, y);
+          sample(picture.Width() - 1, y);
+        }
+        for (int x = 0; x < picture.Width(); x += 4) {
+          sample(x, 0);
+          sample(x, picture.Height() - 1);
+        }
+        EXPECT_EQ(outside, 0) << "of " << samples << " edge pixels of " << where;
+      }
     }
-    EXPECT_EQ(outside, 0) << "of " << samples << " edge pixels at " << shape.width << "x" << shape.height;
   }
 }
 
