@@ -383,7 +383,7 @@ void Sleep(Layer& l, const MotionParams& p) {
 void Chew(Layer& l, const MotionParams& p) {
   constexpr float kBitesPerSecond = 2.6f;
   constexpr float kMouthDrop = 0.008f;  // metres the mouth falls on each bite
-  constexpr float kCheekPuff = 0.01f;   // metres each cheek moves out, a little more on a bite
+  constexpr float kCheekPuff = 0.008f;  // metres each cheek moves out, a little more on a bite
   const float period = FittedPeriod(p.duration, 1 / kBitesPerSecond);
   const float at = p.at, duration = p.duration, amount = p.amount;
   const bool whole = p.whole_loop;

@@ -230,8 +230,8 @@ TEST_F(ClipComposerTest, AChewWorksTheMouthInQuickBitesWithTheCheeksPuffed) {
   EXPECT_GE(bites, 4);
   EXPECT_LE(bites, 6);
   for (float t : {1.2f, 1.5f, 2.f}) {
-    EXPECT_GT(cheek_l->Evaluate(t), kCheekRest + 0.006f) << t;
-    EXPECT_LT(cheek_r->Evaluate(t), -kCheekRest - 0.006f) << t;
+    EXPECT_GT(cheek_l->Evaluate(t), kCheekRest + 0.004f) << t;
+    EXPECT_LT(cheek_r->Evaluate(t), -kCheekRest - 0.004f) << t;
   }
   for (float t : {0.3f, 2.8f}) {
     EXPECT_NEAR(mouth->Evaluate(t), kMouthRest, 1e-4f) << t;
