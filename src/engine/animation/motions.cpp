@@ -378,23 +378,25 @@ void Sleep(Layer& l, const MotionParams& p) {
         [=](float t) { return held(t) * -0.006f * (0.5f - 0.5f * std::sin(2 * kPi * (t - at) / period)); });
 }
 
-// The mouth works up and down a few times a second with the cheeks puffed, the head bobbing a
+// The mouth opens and closes a few times a second with the cheeks puffed, the head bobbing a
 // little with each bite; cheeks and mouth ease in and out so a chew starts and stops softly.
 void Chew(Layer& l, const MotionParams& p) {
   constexpr float kBitesPerSecond = 2.6f;
-  constexpr float kMouthDrop = 0.008f;  // metres the mouth falls on each bite
+  constexpr float kMouthOut = 0.016f;   // metres the mouth comes out of the muzzle on a bite: half a yawn
+  constexpr float kMouthDrop = 0.004f;  // metres it falls meanwhile
   constexpr float kCheekPuff = 0.008f;  // metres each cheek moves out, a little more on a bite
   const float period = FittedPeriod(p.duration, 1 / kBitesPerSecond);
   const float at = p.at, duration = p.duration, amount = p.amount;
   const bool whole = p.whole_loop;
   auto held = [=](float t) { return amount * Envelope(t, at, duration, 0.3f, whole); };
   auto cycle = [=](float t) { return 0.5f - 0.5f * std::cos(2 * kPi * (t - at) / period); };
+  l.Add("mouth", Channel::MoveZ, [=](float t) { return -kMouthOut * held(t) * cycle(t); });
   l.Add("mouth", Channel::MoveY, [=](float t) { return -kMouthDrop * held(t) * cycle(t); });
-  l.Add("mouth", Channel::MoveZ, [=](float t) { return -0.3f * kMouthDrop * held(t) * cycle(t); });
   l.Add("jaw", Channel::TurnX, [=](float t) { return 6 * held(t) * cycle(t); });
   l.Both(
       "cheek", Channel::MoveX, [=](float t) { return kCheekPuff * held(t) * (0.7f + 0.3f * cycle(t)); },
       true);
+  l.Both("cheek", Channel::MoveZ, [=](float t) { return -kCheekPuff * held(t); });
   l.Add("head", Channel::TurnX, [=](float t) { return 1.5f * held(t) * cycle(t); });
 }
 

@@ -208,24 +208,24 @@ TEST_F(ClipComposerTest, AClipsOwnPosesReachTheBonesItsCharacterAdds) {
 
 // Walking in place keeps the standing foot planted: over a step it is carried back by the step
 // at an even speed, whether the leg is one segment or bends at a knee on the way to the foot.
-// A chew works the mouth down and up a few times a second with both cheeks puffed outwards, and the
+// A chew opens and shuts the mouth a few times a second with both cheeks puffed outwards, and the
 // face is as it was before it starts and after it ends.
 TEST_F(ClipComposerTest, AChewWorksTheMouthInQuickBitesWithTheCheeksPuffed) {
   auto clip =
       Compose("{rig: tiny, length: 3, idle: false, timeline: [{at: 0.5, motion: chew, duration: 2}]}");
   ASSERT_TRUE(clip) << (errors_.empty() ? "" : errors_[0].Text());
-  const AnimationCurve* mouth = CurveOf(*clip, "hips/chest/head/mouth", "position.y");
+  const AnimationCurve* mouth = CurveOf(*clip, "hips/chest/head/mouth", "position.z");
   const AnimationCurve* cheek_l = CurveOf(*clip, "hips/chest/head/cheekL", "position.x");
   const AnimationCurve* cheek_r = CurveOf(*clip, "hips/chest/head/cheekR", "position.x");
   ASSERT_TRUE(mouth && cheek_l && cheek_r);
-  constexpr float kMouthRest = 0.1f, kCheekRest = 0.2f;  // local to the head
+  constexpr float kMouthRest = -0.4f, kCheekRest = 0.2f;  // local to the head
   int bites = 0;
   bool open = false;
   for (float t = 0.5f; t <= 2.5f; t += 1 / 120.f) {
-    const float drop = kMouthRest - mouth->Evaluate(t);
-    if (!open && drop > 0.005f) ++bites;
-    if (drop > 0.005f) open = true;
-    if (drop < 0.002f) open = false;
+    const float out = kMouthRest - mouth->Evaluate(t);
+    if (!open && out > 0.01f) ++bites;
+    if (out > 0.01f) open = true;
+    if (out < 0.004f) open = false;
   }
   EXPECT_GE(bites, 4);
   EXPECT_LE(bites, 6);
