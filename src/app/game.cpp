@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ads_setup.h"
 #include "app/animatable_list.h"
 #include "app/bundle_dialog_panels.h"
 #include "app/component_list.h"
@@ -26,7 +27,9 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
+#include "game/hints/finger_manager.h"
 #include "platform/platform.h"
+#include "services/ads/ads_manager.h"
 
 namespace engine {
 
@@ -41,6 +44,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   });
   ConnectBundleDialogs();
   using Stage = SelfStartingModules::Stage;
+  SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "FingerManager",
+                                &tutorials::FingerManager::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
@@ -48,6 +53,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AudioControllerBase",
                                 &AudioControllerBase::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "BundlesManager", &BundlesManager::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AdsManager", &AdsManager::AwakeManager);
+  UseDeviceAdsMediation(platform.GetDevice());
 }
 
 const std::vector<std::string>& Game::BuildList() {
