@@ -159,6 +159,14 @@ TEST_F(LocalizationBundlesTest, TheLanguageButtonGreysWhileTheChosenLanguagesBun
   EXPECT_FALSE(progress->Enabled());
   EXPECT_TRUE(progress->Source.empty());
 
+  // The Russian clips are still the loaded ones until the next change: going back to Russian
+  // runs no download, and the flag is itself at once.
+  ASSERT_FALSE(store->IsLanguageReady());
+  LocalizationManager::SetLanguage(Language::Russian);
+  EXPECT_EQ(store->target_lang(), Language::Russian);
+  EXPECT_EQ(flag->Tint, Color::White());
+  EXPECT_FALSE(progress->Enabled());
+
   World::Get().Destroy(*button);  // a later change tells nobody
   driver_->Frame();
   LocalizationManager::SetLanguage(Language::Russian);
