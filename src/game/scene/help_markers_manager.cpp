@@ -1,0 +1,50 @@
+#include "game/scene/help_markers_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "framework/core/type_name.h"
+
+namespace engine {
+namespace {
+
+struct MarkersState {
+  HelpMarkersManager::ShowMarkerHandler show;
+  Ref<HelpMarkersManager> instance;
+};
+
+MarkersState& State() {
+  static MarkersState state;
+  static const bool registered = (AddProcessReset([] {
+                                    State().show.Clear();
+                                    State().instance = nullptr;
+                                  }),
+                                  true);
+  (void)registered;
+  return state;
+}
+
+}  // namespace
+
+HelpMarkersManager::ShowMarkerHandler& HelpMarkersManager::ShowHelpMarker() { return State().show; }
+
+HelpMarkersManager* HelpMarkersManager::Instance() { return State().instance.Get(); }
+
+void HelpMarkersManager::OnCreate() { State().instance = this; }
+
+void HelpMarkersManager::InvokeShowHelpMarker(const std::type_info& interactiveObjectType) {
+  Log::Info(fmt::format("String:{}", FullTypeName(interactiveObjectType)));
+  if (!State().show.Empty()) State().show(std::type_index(interactiveObjectType));
+}
+
+HelpMarkerBase* HelpMarkersManager::PlaceMarker(glm::vec3 globalPos, float timeInSec) {
+  Object* copy = Instantiate(Marker->GetObject());
+  auto* marker = copy->GetComponent<HelpMarkerBase>();
+  marker->Activate(timeInSec);
+  copy->SetParent(MarkersParent.Get(), false);
+  copy->GetTransform().SetPosition(MainCamera->WorldToScreenPoint(globalPos));
+  return marker;
+}
+
+}  // namespace engine
