@@ -30,6 +30,10 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_components.h"
 #include "framework/ui/framework_components.h"
+#include "game/scene/camera_aspect_controll.h"
+#include "game/scene/fade_camera_sprite.h"
+#include "game/scene/help_markers_manager.h"
+#include "game/scene/highlighter_component.h"
 
 namespace engine {
 
@@ -77,6 +81,13 @@ void RegisterComponents() {
   // Content: the click sound of buttons and the sound settings' toggles
   r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<AudioToggle>("AudioToggle");
+  // The game's scene helpers: darkness, the camera's aspect fit, the lamp's pulse, help markers
+  r.Register<FadeCameraSprite>("FadeCameraSprite");
+  r.Register<CameraAspectControll>("CameraAspectControll");
+  r.Register<HighlighterComponent>("HighlighterComponent");
+  r.Register<HelpMarkerBase>("HelpMarkerBase");
+  r.Register<HelpMarkerBase_Circle>("HelpMarkerBase_Circle");
+  r.Register<HelpMarkersManager>("HelpMarkersManager");
 }
 
 }  // namespace engine

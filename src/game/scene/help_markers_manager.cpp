@@ -40,7 +40,8 @@ void HelpMarkersManager::InvokeShowHelpMarker(const std::type_info& interactiveO
 
 HelpMarkerBase* HelpMarkersManager::PlaceMarker(glm::vec3 globalPos, float timeInSec) {
   Object* copy = Instantiate(Marker->GetObject());
-  auto* marker = copy->GetComponent<HelpMarkerBase>();
+  auto* marker = copy ? copy->GetComponent<HelpMarkerBase>() : nullptr;
+  if (!marker) return nullptr;  // a template of a kind the scene registry does not know
   marker->Activate(timeInSec);
   copy->SetParent(MarkersParent.Get(), false);
   copy->GetTransform().SetPosition(MainCamera->WorldToScreenPoint(globalPos));
