@@ -30,10 +30,24 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_components.h"
 #include "framework/ui/framework_components.h"
+#include "game/core/game_user_activity_manager.h"
+#include "game/core/global_game_manager.h"
+#include "game/hints/finger.h"
+#include "game/input/clickable_component.h"
+#include "game/input/dragable_object_component.h"
+#include "game/input/interactive_object.h"
+#include "game/input/raycast_system.h"
+#include "game/input/scratchable_component.h"
+#include "game/input/swipe_click_component.h"
+#include "game/input/swipe_component.h"
+#include "game/pool/pool_manager.h"
+#include "game/progress/restart_player_prefs.h"
 #include "game/scene/camera_aspect_controll.h"
 #include "game/scene/fade_camera_sprite.h"
 #include "game/scene/help_markers_manager.h"
 #include "game/scene/highlighter_component.h"
+#include "game/tasks/tasks_manager.h"
+#include "game/tasks/tasks_manager_item.h"
 
 namespace engine {
 
@@ -81,6 +95,23 @@ void RegisterComponents() {
   // Content: the click sound of buttons and the sound settings' toggles
   r.Register<ButtonClickSound>("ButtonClickSound");
   r.Register<AudioToggle>("AudioToggle");
+  // The game framework
+  r.Register<tutorials::Finger>("Finger");
+  r.Register<PoolManager>("PoolManager");
+  r.Register<TasksManager>("TasksManager");
+  r.Register<TasksManagerItem>("TasksManagerItem");
+  // The game framework: the caster under the finger, taps, drags, swipes and scratches, the
+  // activity tracker and the progress controls
+  r.Register<RaycastSystem>("RaycastSystem");
+  r.Register<InteractiveObject>("InteractiveObject");
+  r.Register<ClickableComponent>("ClickableComponent");
+  r.Register<DragableObjectComponent>("DragableObjectComponent");
+  r.Register<SwipeClickComponent>("SwipeClickComponent");
+  r.Register<SwipeComponent>("SwipeComponent");
+  r.Register<ScratchableComponent>("ScratchableComponent");
+  r.Register<GameUserActivityManager>("GameUserActivityManager");
+  r.Register<GlobalGameManager>("GlobalGameManager");
+  r.Register<RestartPlayerPrefs>("RestartPlayerPrefs");
   // The game's scene helpers: darkness, the camera's aspect fit, the lamp's pulse, help markers
   r.Register<FadeCameraSprite>("FadeCameraSprite");
   r.Register<CameraAspectControll>("CameraAspectControll");

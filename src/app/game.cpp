@@ -4,11 +4,15 @@
 
 #include <fmt/format.h>
 
+#include "app/ads_setup.h"
 #include "app/animatable_list.h"
+#include "app/bundle_dialog_panels.h"
 #include "app/component_list.h"
 #include "app/offer_list.h"
 #include "content/bundles/bundles_manager.h"
 #include "content/localization/init_localization.h"
+#include "content/localization/language_choice.h"
+#include "content/localization/localization_manager.h"
 #include "engine/application.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
@@ -20,8 +24,11 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
+#include "game/hints/finger_manager.h"
 #include "platform/platform.h"
+#include "services/ads/ads_manager.h"
 
 namespace engine {
 
@@ -30,11 +37,20 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   RegisterAnimatableProperties();
   RegisterSceneOffers();
   NextFrameCall::Attach(engine_);
+  FrameworkLanguage::SetLanguageSource([] { return static_cast<LanguageNumber>(Languages::GetLanguage()); });
+  FrameworkLanguage::SetTextSource([](std::string_view key, std::string_view default_text) {
+    return LocalizationManager::GetString(key, default_text);
+  });
+  ConnectBundleDialogs();
   using Stage = SelfStartingModules::Stage;
+  SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "FingerManager",
+                                &tutorials::FingerManager::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "BundlesManager", &BundlesManager::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AdsManager", &AdsManager::AwakeManager);
+  UseDeviceAdsMediation(platform.GetDevice());
 }
 
 const std::vector<std::string>& Game::BuildList() {

@@ -4,11 +4,13 @@
 
 #include "framework/scenes/scene_offer.h"
 #include "framework/scenes/sleepless_scene_offer.h"
+#include "services/ads/interstitial_ads_offer.h"
 
 namespace engine {
 
 void RegisterSceneOffers() {
   SelfCreatedOffers::Register([] { return std::make_unique<SleeplessSceneOffer>(); });
+  SelfCreatedOffers::Register([] { return std::make_unique<InterstitialAdsOffer>(); });
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "app/ads_setup.h"
 #include "app/game.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
@@ -23,10 +24,12 @@
 #include "engine/scene/world.h"
 #include "engine/video/movie_writer.h"
 #include "film_recorder.h"
+#include "panel_showcase.h"
 #include "platform/simulated/simulated_platform.h"
 #include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
+#include "services/ads/ads_manager.h"
 #include "touch_log.h"
 #include "trace.h"
 #include "tracing_platform.h"
@@ -45,6 +48,27 @@ bool VerboseFromEnvironment() {
 }
 
 // A fresh data folder for one run, removed with everything in it afterwards.
+// The adverts that the game shows and closes, as trace lines of kind "ad".
+struct AdTrace : engine::Tracked {
+  explicit AdTrace(engine::Trace& trace) : trace_(trace) {
+    engine::AdsManager::OnBannerShown().Add(this, &AdTrace::BannerShown);
+    engine::AdsManager::OnBannerHidden().Add(this, &AdTrace::BannerHidden);
+    engine::AdsManager::OnInterstitialShown().Add(this, &AdTrace::InterstitialShown);
+    engine::AdsManager::OnInterstitialClosed().Add(this, &AdTrace::InterstitialClosed);
+    engine::AdsManager::OnRewardedShown().Add(this, &AdTrace::RewardedShown);
+    engine::AdsManager::OnRewardedClosed().Add(this, &AdTrace::RewardedClosed);
+  }
+  void BannerShown() { trace_.Record("ad", "banner shown"); }
+  void BannerHidden() { trace_.Record("ad", "banner hidden"); }
+  void InterstitialShown() { trace_.Record("ad", "interstitial shown"); }
+  void InterstitialClosed() { trace_.Record("ad", "interstitial closed"); }
+  void RewardedShown() { trace_.Record("ad", "rewarded shown"); }
+  void RewardedClosed() { trace_.Record("ad", "rewarded closed"); }
+
+ private:
+  engine::Trace& trace_;
+};
+
 class TemporaryFolder {
  public:
   TemporaryFolder() {
@@ -182,8 +206,11 @@ int main(int argc, char** argv) {
   TraceListening listening(trace);
   engine::TracingPlatform seen_by_game(device, trace);
   engine::Game game(seen_by_game);
+  engine::UseDeviceAdsMediation(seen_by_game.GetDevice(), &world.tester);
+  AdTrace ad_trace(trace);
   // Test scenes' things tell the trace what a finger did to them.
   engine::ComponentRegistry::Get().Register<engine::TouchLog>("TouchLog");
+  engine::ComponentRegistry::Get().Register<engine::PanelShowcase>("PanelShowcase");
   engine::Application::SetScreenSize(width, height);
   // Pictures are drawn on the device's offscreen context, which outlives this.
   engine::SceneDrawing drawing;

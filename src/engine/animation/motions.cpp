@@ -378,12 +378,34 @@ void Sleep(Layer& l, const MotionParams& p) {
         [=](float t) { return held(t) * -0.006f * (0.5f - 0.5f * std::sin(2 * kPi * (t - at) / period)); });
 }
 
+// The mouth opens and closes a few times a second with the cheeks puffed, the head bobbing a
+// little with each bite; cheeks and mouth ease in and out so a chew starts and stops softly.
+void Chew(Layer& l, const MotionParams& p) {
+  constexpr float kBitesPerSecond = 2.6f;
+  constexpr float kMouthOut = 0.016f;   // metres the mouth comes out of the muzzle on a bite: half a yawn
+  constexpr float kMouthDrop = 0.004f;  // metres it falls meanwhile
+  constexpr float kCheekPuff = 0.008f;  // metres each cheek moves out, a little more on a bite
+  const float period = FittedPeriod(p.duration, 1 / kBitesPerSecond);
+  const float at = p.at, duration = p.duration, amount = p.amount;
+  const bool whole = p.whole_loop;
+  auto held = [=](float t) { return amount * Envelope(t, at, duration, 0.3f, whole); };
+  auto cycle = [=](float t) { return 0.5f - 0.5f * std::cos(2 * kPi * (t - at) / period); };
+  l.Add("mouth", Channel::MoveZ, [=](float t) { return -kMouthOut * held(t) * cycle(t); });
+  l.Add("mouth", Channel::MoveY, [=](float t) { return -kMouthDrop * held(t) * cycle(t); });
+  l.Add("jaw", Channel::TurnX, [=](float t) { return 6 * held(t) * cycle(t); });
+  l.Both(
+      "cheek", Channel::MoveX, [=](float t) { return kCheekPuff * held(t) * (0.7f + 0.3f * cycle(t)); },
+      true);
+  l.Both("cheek", Channel::MoveZ, [=](float t) { return -kCheekPuff * held(t); });
+  l.Add("head", Channel::TurnX, [=](float t) { return 1.5f * held(t) * cycle(t); });
+}
+
 struct Entry {
   std::string_view name;
   float duration;  // seconds when the clip does not say; 0 for the rest of the clip
   int side;
 };
-constexpr std::array<Entry, 13> kMotions{{{"breathe", 0, 1},
+constexpr std::array<Entry, 14> kMotions{{{"breathe", 0, 1},
                                           {"blink", 0.2f, 1},
                                           {"glance", 1.8f, 1},
                                           {"idle", 0, 1},
@@ -395,7 +417,8 @@ constexpr std::array<Entry, 13> kMotions{{{"breathe", 0, 1},
                                           {"wave", 2.2f, -1},
                                           {"jump", 1.3f, 1},
                                           {"yawn", 2.6f, 1},
-                                          {"sleep", 0, 1}}};
+                                          {"sleep", 0, 1},
+                                          {"chew", 2.4f, 1}}};
 
 const Entry* FindEntry(std::string_view name) {
   for (const Entry& e : kMotions)
@@ -446,6 +469,7 @@ bool Motions::Lay(std::string_view name, MotionParams p, const Rig& rig, MotionT
   if (name == "jump") Jump(l, p);
   if (name == "yawn") Yawn(l, p);
   if (name == "sleep") Sleep(l, p);
+  if (name == "chew") Chew(l, p);
   return true;
 }
 

@@ -22,8 +22,9 @@ struct MotionParams {
 
 // The reusable motions a clip composes: breathe, blink, glance, idle (breathe, blinks and glances at
 // seeded times), walk and sneak (in place: a mover carries the character at step × pace metres a
-// second), nod, shake_head, point, wave, jump, yawn, sleep. Each eases in and out with a small
-// wind-up and a settle and adds its offsets to the tracks; bones a rig lacks are left out.
+// second), nod, shake_head, point, wave, jump, yawn, sleep, chew (the mouth working, cheeks
+// puffed). Each eases in and out with a small wind-up and a settle and adds its offsets to the
+// tracks; bones a rig lacks are left out.
 class Motions {
  public:
   static constexpr float kLidsClosed = -65;  // degrees of lid turn about x that shut an eye

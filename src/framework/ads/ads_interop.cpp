@@ -81,6 +81,8 @@ void AdsInterop::SetEnabledAds(AdTypeFlags value) {
 AdTypeFlags AdsInterop::MinimumAds() { return State().minimum; }
 AdTypeFlags AdsInterop::SupportedAds() { return State().supported; }
 
+bool AdsInterop::MuteSounds() { return State().muted; }
+
 void AdsInterop::SetMuteSounds(bool muted) {
   AdsState& s = State();
   if (s.muted == muted) return;

@@ -25,6 +25,7 @@ class AdsInterop {
 
   // Published only when the value changes.
   static void SetMuteSounds(bool muted);
+  static bool MuteSounds();
   static bool IsFullscreenAdVisible();
   // Published every time, also with an unchanged value.
   static void SetFullscreenAdVisible(bool visible);

@@ -63,6 +63,10 @@ class AgentObject : public Component {
 
  protected:
   bool IsAgent() const { return Agent() == static_cast<const T*>(this); }
+  // For services that keep several instances with one current: the agent stops being the
+  // registered one without being destroyed, and an instance can take its place again.
+  static void ForgetAgent() { Registered().Reset(); }
+  void BecomeAgent() { Registered() = Ref<T>(static_cast<T*>(this)); }
   virtual void OnAgentCreate() {}
   virtual void OnAgentDestroy() {}
 

@@ -5,9 +5,11 @@
 #include "framework/layout/safe_area_alignment.h"
 #include "framework/layout/safe_area_container.h"
 #include "framework/layout/smart_aspect_ratio.h"
+#include "framework/panels/no_internet_plug.h"
 #include "framework/tools/destroy_with_delay.h"
 #include "framework/tools/obsoleted_prefab_component.h"
 #include "framework/ui/canvas_constructor.h"
+#include "framework/ui/linker_panels.h"
 #include "framework/ui/linker_service_fade.h"
 #include "framework/widgets/endless_rotation.h"
 #include "framework/widgets/external_links.h"
@@ -26,12 +28,12 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   registry.Register<Linker::ServiceFade>("ServiceFade");
   registry.Register<CanvasConstructor::ChangeToggle>("ChangeToggle");
   // Screen layout
-  registry.Register<Alignment>("Alignment");
-  registry.Register<SmartAspectRatio>("SmartAspectRatio");
+  registry.Register<Linker::Alignment>("Alignment");
+  registry.Register<Linker::SmartAspectRatio>("SmartAspectRatio");
   registry.Register<SafeAreaContainer>("SafeAreaContainer");
   registry.Register<SafeAreaAlignment>("SafeAreaAlignment");
   // Small widgets
-  registry.Register<widgets::PointerClickHandler>("PointerClickHandler");
+  registry.Register<Linker::PointerClickHandler>("PointerClickHandler");
   registry.Register<widgets::GoToSceneButton>("GoToSceneButton");
   registry.Register<widgets::OpenURL>("OpenURL");
   registry.Register<widgets::OpenPolicyURL>("OpenPolicyURL");
@@ -48,6 +50,15 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
   // Developer tools
   registry.Register<DestroyWithDelay>("DestroyWithDelay");
   registry.Register<ObsoletedPrefabComponent>("ObsoletedPrefabComponent");
+  // Panels
+  registry.Register<Linker::WarningPanel>("WarningPanel");
+  registry.Register<Linker::ServiceMessage>("ServiceMessage");
+  registry.Register<NoInternetPlug>("NoInternetPlug");
+  registry.Register<Linker::DialoguePanel>("DialoguePanel");
+  registry.Register<Linker::SettingsPanel>("SettingsPanel");
+  registry.Register<Linker::PausePanel>("PausePanel");
+  registry.Register<Linker::QuitMenu>("QuitMenu");
+  registry.Register<Linker::CanvasBlocker>("CanvasBlocker");
 }
 
 }  // namespace engine

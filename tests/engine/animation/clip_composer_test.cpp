@@ -29,6 +29,8 @@ constexpr const char* kRigYaml = R"(rigs:
     - {name: mouth, parent: head, at: [0, 1.1, -0.4]}
     - {name: lidL, parent: head, at: [0.1, 1.3, -0.2]}
     - {name: lidR, parent: head, at: [-0.1, 1.3, -0.2]}
+    - {name: cheekL, parent: head, at: [0.2, 1.1, -0.3]}
+    - {name: cheekR, parent: head, at: [-0.2, 1.1, -0.3]}
     - {name: armL, parent: chest, at: [0.3, 0.8, 0]}
     - {name: armR, parent: chest, at: [-0.3, 0.8, 0]}
 )";
@@ -206,6 +208,38 @@ TEST_F(ClipComposerTest, AClipsOwnPosesReachTheBonesItsCharacterAdds) {
 
 // Walking in place keeps the standing foot planted: over a step it is carried back by the step
 // at an even speed, whether the leg is one segment or bends at a knee on the way to the foot.
+// A chew opens and shuts the mouth a few times a second with both cheeks puffed outwards, and the
+// face is as it was before it starts and after it ends.
+TEST_F(ClipComposerTest, AChewWorksTheMouthInQuickBitesWithTheCheeksPuffed) {
+  auto clip =
+      Compose("{rig: tiny, length: 3, idle: false, timeline: [{at: 0.5, motion: chew, duration: 2}]}");
+  ASSERT_TRUE(clip) << (errors_.empty() ? "" : errors_[0].Text());
+  const AnimationCurve* mouth = CurveOf(*clip, "hips/chest/head/mouth", "position.z");
+  const AnimationCurve* cheek_l = CurveOf(*clip, "hips/chest/head/cheekL", "position.x");
+  const AnimationCurve* cheek_r = CurveOf(*clip, "hips/chest/head/cheekR", "position.x");
+  ASSERT_TRUE(mouth && cheek_l && cheek_r);
+  constexpr float kMouthRest = -0.4f, kCheekRest = 0.2f;  // local to the head
+  int bites = 0;
+  bool open = false;
+  for (float t = 0.5f; t <= 2.5f; t += 1 / 120.f) {
+    const float out = kMouthRest - mouth->Evaluate(t);
+    if (!open && out > 0.01f) ++bites;
+    if (out > 0.01f) open = true;
+    if (out < 0.004f) open = false;
+  }
+  EXPECT_GE(bites, 4);
+  EXPECT_LE(bites, 6);
+  for (float t : {1.2f, 1.5f, 2.f}) {
+    EXPECT_GT(cheek_l->Evaluate(t), kCheekRest + 0.004f) << t;
+    EXPECT_LT(cheek_r->Evaluate(t), -kCheekRest - 0.004f) << t;
+  }
+  for (float t : {0.3f, 2.8f}) {
+    EXPECT_NEAR(mouth->Evaluate(t), kMouthRest, 1e-4f) << t;
+    EXPECT_NEAR(cheek_l->Evaluate(t), kCheekRest, 1e-4f) << t;
+    EXPECT_NEAR(cheek_r->Evaluate(t), -kCheekRest, 1e-4f) << t;
+  }
+}
+
 TEST(ComposedWalk, AStandingFootMovesBackAtTheMoversSpeed) {
   const char* kLegs[] = {
       R"([{name: hips, at: [0, 0.5, 0]},
@@ -363,7 +397,7 @@ TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
 
 // Every clip the game ships composes against the real rigs and poses, and every rig has its shared
 // idle and sleep.
-TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
+TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleSleepAndMakeFaces) {
   const char* source = std::getenv("LAMPLIGHT_SOURCE");
   ASSERT_NE(source, nullptr);
   const std::filesystem::path root = std::filesystem::path(source) / "assets";
@@ -386,14 +420,14 @@ TEST(ShippedClips, EveryClipComposesAndEveryRigCanIdleAndSleep) {
     ++composed;
   }
   EXPECT_GE(composed, 6);
-  // Every character on a walking rig has its own idle and sleep.
+  // Every character on a walking rig has its own idle and sleep, and shows its smile, frown and chew.
   for (const auto& entry : std::filesystem::directory_iterator(root / "models" / "cast")) {
     if (entry.path().extension() != ".yaml") continue;
     const YAML::Node rig = YAML::LoadFile(entry.path().string())["rig"];
     const bool walks = rig.IsMap() ? rig["use"].IsDefined()
                                    : rig.IsSequence() && rig.size() > 0 && rig[0]["name"].Scalar() == "hips";
     if (!walks) continue;
-    for (const char* clip : {"idle.yaml", "sleep.yaml"})
+    for (const char* clip : {"idle.yaml", "sleep.yaml", "smile.yaml", "frown.yaml", "chew.yaml"})
       EXPECT_TRUE(std::filesystem::exists(root / "animation" / entry.path().stem() / clip))
           << entry.path().stem() << " " << clip;
   }
