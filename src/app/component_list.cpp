@@ -40,6 +40,10 @@
 #include "game/input/scratchable_component.h"
 #include "game/input/swipe_click_component.h"
 #include "game/input/swipe_component.h"
+#include "game/map/map_characters.h"
+#include "game/menu/animation_button.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/play_button.h"
 #include "game/pool/pool_manager.h"
 #include "game/progress/restart_player_prefs.h"
 #include "game/scene/camera_aspect_controll.h"
@@ -119,6 +123,16 @@ void RegisterComponents() {
   r.Register<HelpMarkerBase>("HelpMarkerBase");
   r.Register<HelpMarkerBase_Circle>("HelpMarkerBase_Circle");
   r.Register<HelpMarkersManager>("HelpMarkersManager");
+  // The main menu and the map's figures
+  r.Register<MainMenuController>("MainMenuController");
+  r.Register<PlayButton>("PlayButton");
+  r.Register<AnimationButton>("AnimationButton");
+  r.Register<PreloadSceneManager>("PreloadSceneManager");
+  r.Register<GameCharacter_PirtaMap>("GameCharacter_PirtaMap");
+  r.Register<GameCharacter_TovelinaMap>("GameCharacter_TovelinaMap");
+  r.Register<GameCharacter_WolfMap>("GameCharacter_WolfMap");
+  r.Register<GameCharacter_ZaecMap>("GameCharacter_ZaecMap");
+  r.Register<GameLocation_Bear>("GameLocation_Bear");
 }
 
 }  // namespace engine

@@ -11,16 +11,11 @@ namespace {
 
 struct MarkersState {
   HelpMarkersManager::ShowMarkerHandler show;
-  Ref<HelpMarkersManager> instance;
 };
 
 MarkersState& State() {
   static MarkersState state;
-  static const bool registered = (AddProcessReset([] {
-                                    State().show.Clear();
-                                    State().instance = nullptr;
-                                  }),
-                                  true);
+  static const bool registered = (AddProcessReset([] { State().show.Clear(); }), true);
   (void)registered;
   return state;
 }
@@ -28,10 +23,6 @@ MarkersState& State() {
 }  // namespace
 
 HelpMarkersManager::ShowMarkerHandler& HelpMarkersManager::ShowHelpMarker() { return State().show; }
-
-HelpMarkersManager* HelpMarkersManager::Instance() { return State().instance.Get(); }
-
-void HelpMarkersManager::OnCreate() { State().instance = this; }
 
 void HelpMarkersManager::InvokeShowHelpMarker(const std::type_info& interactiveObjectType) {
   Log::Info(fmt::format("String:{}", FullTypeName(interactiveObjectType)));

@@ -8,24 +8,22 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_file.h"
+#include "game/core/singleton.h"
 #include "game/scene/help_marker_base.h"
 
 namespace engine {
 
 // Places pulsing markers over points of the scene, and broadcasts requests to mark a kind of
 // interactive object. The scene places one, with its camera, marker parent and template.
-class HelpMarkersManager : public Component {
+class HelpMarkersManager : public Singleton<HelpMarkersManager> {
  public:
+  static constexpr const char* kSingletonTypeName = "HelpMarkersManager";
   using ShowMarkerHandler = Event<std::type_index>;
   static ShowMarkerHandler& ShowHelpMarker();
-  // The scene's manager: the one created last, while it lives.
-  static HelpMarkersManager* Instance();
 
   Ref<Camera> MainCamera;
   Ref<Object> MarkersParent;   // screen-space parent of the markers
   Ref<HelpMarkerBase> Marker;  // the template
-
-  void OnCreate() override;
 
   // A copy of the template, shown for timeInSec seconds over the world point.
   template <class T>

@@ -98,7 +98,7 @@ struct MarkerTest : LightPulseTest {
 };
 
 TEST_F(MarkerTest, MarkerPulsesOverItsScreenPointAndIsGoneAfterItsTime) {
-  EXPECT_EQ(HelpMarkersManager::Instance(), manager);
+  EXPECT_EQ(&HelpMarkersManager::Instance(), manager);
   Ref<HelpMarkerBase_Circle> marker = manager->ActivateMarketAtPos<HelpMarkerBase_Circle>({1, 0.5f, 0}, 3);
   ASSERT_TRUE(marker);
   EXPECT_NE(marker.Get(), marker_template);
