@@ -40,6 +40,7 @@
 #include "game/input/scratchable_component.h"
 #include "game/input/swipe_click_component.h"
 #include "game/input/swipe_component.h"
+#include "game/map/locations_scene_manager.h"
 #include "game/map/map_characters.h"
 #include "game/menu/animation_button.h"
 #include "game/menu/main_menu_controller.h"
@@ -133,6 +134,9 @@ void RegisterComponents() {
   r.Register<GameCharacter_WolfMap>("GameCharacter_WolfMap");
   r.Register<GameCharacter_ZaecMap>("GameCharacter_ZaecMap");
   r.Register<GameLocation_Bear>("GameLocation_Bear");
+  // The location map's controller and its tutorial
+  r.Register<LocationsSceneManager>("LocationsSceneManager");
+  r.Register<LocationSceneTutorial>("LocationSceneTutorial");
 }
 
 }  // namespace engine
