@@ -42,8 +42,17 @@
 #include "game/input/scratchable_component.h"
 #include "game/input/swipe_click_component.h"
 #include "game/input/swipe_component.h"
+#include "game/map/locations_scene_manager.h"
+#include "game/map/map_characters.h"
+#include "game/menu/animation_button.h"
+#include "game/menu/main_menu_controller.h"
+#include "game/menu/play_button.h"
 #include "game/pool/pool_manager.h"
 #include "game/progress/restart_player_prefs.h"
+#include "game/scene/camera_aspect_controll.h"
+#include "game/scene/fade_camera_sprite.h"
+#include "game/scene/help_markers_manager.h"
+#include "game/scene/highlighter_component.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
 
@@ -110,6 +119,26 @@ void RegisterComponents() {
   r.Register<GameUserActivityManager>("GameUserActivityManager");
   r.Register<GlobalGameManager>("GlobalGameManager");
   r.Register<RestartPlayerPrefs>("RestartPlayerPrefs");
+  // The game's scene helpers: darkness, the camera's aspect fit, the lamp's pulse, help markers
+  r.Register<FadeCameraSprite>("FadeCameraSprite");
+  r.Register<CameraAspectControll>("CameraAspectControll");
+  r.Register<HighlighterComponent>("HighlighterComponent");
+  r.Register<HelpMarkerBase>("HelpMarkerBase");
+  r.Register<HelpMarkerBase_Circle>("HelpMarkerBase_Circle");
+  r.Register<HelpMarkersManager>("HelpMarkersManager");
+  // The main menu and the map's figures
+  r.Register<MainMenuController>("MainMenuController");
+  r.Register<PlayButton>("PlayButton");
+  r.Register<AnimationButton>("AnimationButton");
+  r.Register<PreloadSceneManager>("PreloadSceneManager");
+  r.Register<GameCharacter_PirtaMap>("GameCharacter_PirtaMap");
+  r.Register<GameCharacter_TovelinaMap>("GameCharacter_TovelinaMap");
+  r.Register<GameCharacter_WolfMap>("GameCharacter_WolfMap");
+  r.Register<GameCharacter_ZaecMap>("GameCharacter_ZaecMap");
+  r.Register<GameLocation_Bear>("GameLocation_Bear");
+  // The location map's controller and its tutorial
+  r.Register<LocationsSceneManager>("LocationsSceneManager");
+  r.Register<LocationSceneTutorial>("LocationSceneTutorial");
 }
 
 }  // namespace engine

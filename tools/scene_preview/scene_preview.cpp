@@ -12,6 +12,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "app/component_list.h"
+#include "content/sound/sound_lookup.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
@@ -148,6 +149,8 @@ ScenePicture DrawScene(const SceneRequest& request) {
   platform::SimulatedPlatform device(options);
   engine::Engine engine(device);
   engine::RegisterComponents();
+  // A picture has no sound: the scene scripts' music and lines are found silently as nothing.
+  engine::SoundLookup::SetLookup([](std::string_view) { return std::optional<engine::AudioClip>(); });
   const ErrorCollector collector(out.errors);
   engine::Application::SetScreenSize(request.width, request.height);
 

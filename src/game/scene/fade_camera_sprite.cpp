@@ -1,0 +1,78 @@
+#include "game/scene/fade_camera_sprite.h"
+
+#include <cmath>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCloseEnough = 0.01f;  // alpha units at which a fade ends
+
+Ref<FadeCameraSprite>& Current() {
+  static Ref<FadeCameraSprite> current;
+  static const bool registered = (AddProcessReset([] { Current() = nullptr; }), true);
+  (void)registered;
+  return current;
+}
+
+}  // namespace
+
+FadeCameraSprite* FadeCameraSprite::Instance() { return Current().Get(); }
+
+void FadeCameraSprite::OnCreate() {
+  renderer_ = GetComponent<SpriteRenderer>();
+  Current() = this;
+}
+
+void FadeCameraSprite::OnDestroy() { StopSequence(); }
+
+void FadeCameraSprite::SetA(float a) {
+  StopSequence();
+  WriteA(a);
+}
+
+float FadeCameraSprite::GetA() const { return renderer_ ? renderer_->Colour.a : 0; }
+
+void FadeCameraSprite::ChangeA(float a) {
+  StopSequence();
+  WriteA(GetA() - a);
+}
+
+void FadeCameraSprite::FadeSetA(float value, float speed) {
+  StopSequence();
+  sequence_ = StartTask(Fade(value, speed));
+}
+
+void FadeCameraSprite::Flick(float delay, float from, float to) {
+  StopSequence();
+  sequence_ = StartTask(Flicker(delay, from, to));
+}
+
+void FadeCameraSprite::StopSequence() {
+  if (sequence_ != 0) StopTask(sequence_);
+  sequence_ = 0;
+}
+
+void FadeCameraSprite::WriteA(float a) {
+  if (renderer_) renderer_->Colour.a = a;
+}
+
+Task FadeCameraSprite::Fade(float value, float speed) {
+  while (std::fabs(GetA() - value) > kCloseEnough) {
+    const float a = GetA();
+    WriteA(a + (value - a) * std::fmin(1.0f, speed * Time::Delta()));
+    co_await NextFrame();
+  }
+}
+
+Task FadeCameraSprite::Flicker(float delay, float from, float to) {
+  while (true) {
+    co_await Seconds(delay);
+    WriteA(Random::Range(from, to));
+  }
+}
+
+}  // namespace engine
