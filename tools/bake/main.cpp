@@ -15,7 +15,7 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"Bakes model sources (.yaml) into run-time meshes (.lmesh)."};
-  std::string source, out, preview_model, pose, clip;
+  std::string source, out, preview_model, pose, clip, focus;
   int frames = 8;
   float yaw = 25;
   int jobs = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   app.add_option("out", out, "folder for the baked meshes");
   app.add_option("--preview", preview_model, "draw this model from four sides into the PNG named next");
   app.add_option("--pose", pose, "with --preview: a YAML of bone turns to draw a rigged model in");
+  app.add_option("--focus", focus, "with --preview: come close on what this bone and those below it carry");
   app.add_option("--clip", clip, "with --preview: draw a strip of frames of this animation clip");
   app.add_option("--frames", frames, "with --clip: how many frames the strip shows")
       ->check(CLI::Range(1, 16));
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
       std::string error;
       const bool written =
           clip.empty()
-              ? bake::WritePreview(mesh, png, error, palette)
+              ? bake::WritePreview(mesh, png, error, palette, focus)
               : bake::WriteClipStrip(
                     mesh, png, error,
                     bake::SampleClip(*bake::ReadPreviewClip(clip, mesh.bones), mesh.bones, frames), yaw);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -21,10 +22,40 @@ constexpr float kPitchDegrees = 11;  // the game's camera looks this far down
 constexpr float kFovDegrees = 29;
 constexpr glm::vec3 kNight{0.09f, 0.1f, 0.33f};
 
+// The sphere round the posed vertices that the bone or one below it carries most; w 0 when none.
+glm::vec4 BoundsOfBone(const engine::MeshData& mesh, std::span<const glm::mat4> palette, std::size_t bone) {
+  std::vector<bool> below(mesh.bones.size(), false);
+  for (std::size_t i = 0; i < mesh.bones.size(); ++i)
+    below[i] = i == bone || (mesh.bones[i].parent >= 0 && below[std::size_t(mesh.bones[i].parent)]);
+  glm::vec3 low(1e9f), high(-1e9f);
+  for (const engine::MeshVertex& v : mesh.vertices) {
+    int main = 0;
+    for (int k = 1; k < 4; ++k)
+      if (v.weights[k] > v.weights[main]) main = k;
+    const std::size_t carrier = v.bones[std::size_t(main)];
+    if (carrier >= below.size() || !below[carrier]) continue;
+    const glm::vec3 p = engine::BonePalette::Skin(v, palette);
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  if (low.x > high.x) return glm::vec4(0);
+  return glm::vec4((low + high) * 0.5f, glm::length(high - low) * 0.5f);
+}
+
 }  // namespace
 
 bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
-                  std::span<const glm::mat4> palette) {
+                  std::span<const glm::mat4> palette, const std::string& focus_bone) {
+  glm::vec4 bounds = mesh.Bounds();
+  if (!focus_bone.empty()) {
+    std::size_t bone = 0;
+    while (bone < mesh.bones.size() && mesh.bones[bone].name != focus_bone) ++bone;
+    bounds = bone < mesh.bones.size() ? BoundsOfBone(mesh, palette, bone) : glm::vec4(0);
+    if (bounds.w <= 0) {
+      error = "the mesh has no bone '" + focus_bone + "' carrying any of it";
+      return false;
+    }
+  }
   const int width = kViewWidth * int(kYaws.size());
   auto context = platform::OffscreenContext::Create(width, kViewHeight);
   if (!context) {
@@ -37,7 +68,6 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
     error = "the renderer could not start";
     return false;
   }
-  const glm::vec4 bounds = mesh.Bounds();
   const glm::vec3 centre(bounds);
   // Far enough that the bounding sphere fills most of the view's height.
   const float distance = bounds.w / std::sin(glm::radians(kFovDegrees * 0.5f)) * 1.08f;

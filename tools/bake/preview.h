@@ -11,9 +11,10 @@ namespace bake {
 
 // Draws a baked mesh from the front, three-quarters, the side and the back, side by side in one
 // picture at dusk light, and writes it as PNG; a skinned mesh is posed by the palette (at rest
-// without one). False with a reason when there is no GL or no file.
+// without one). With a focus bone the views come close on what that bone and the bones below it
+// carry, such as a head. False with a reason when there is no GL, no such bone or no file.
 bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
-                  std::span<const glm::mat4> palette = {});
+                  std::span<const glm::mat4> palette = {}, const std::string& focus_bone = {});
 
 // Draws a strip of frames of a skinned mesh, one palette each, at dusk light, left to right, and
 // writes it as PNG. At most 16 frames. Yaw is degrees round from the front toward the model's left:
