@@ -44,6 +44,7 @@
 #include "game/progress/restart_player_prefs.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
+#include "services/notifications/notification_builder.h"
 
 namespace engine {
 
@@ -108,6 +109,7 @@ void RegisterComponents() {
   r.Register<GameUserActivityManager>("GameUserActivityManager");
   r.Register<GlobalGameManager>("GlobalGameManager");
   r.Register<RestartPlayerPrefs>("RestartPlayerPrefs");
+  r.Register<NotificationBuilder>("NotificationBuilder");
 }
 
 }  // namespace engine

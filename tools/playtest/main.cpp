@@ -26,6 +26,7 @@
 #include "film_recorder.h"
 #include "panel_showcase.h"
 #include "platform/simulated/simulated_platform.h"
+#include "platform/standin/standin_notifications.h"
 #include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
@@ -200,6 +201,9 @@ int main(int argc, char** argv) {
   if (identity_option->count() > 0 || !world.platform_name) facts.platform_name = identity;
   if (locale_option->count() > 0 || !world.language) facts.language = locale;
   facts.safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (device.GetDevice().IsMobile())
+    platform::StandInNotifications::Register(device.GetDevice().Plugins(),
+                                             device.GetFiles().DataFolder() + "/notifications.log");
 
   // The trace outlives the game, whose shutdown may still log.
   engine::Trace trace(stdout, device.GetClock());
