@@ -55,6 +55,7 @@
 #include "game/scene/highlighter_component.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
+#include "services/notifications/notification_builder.h"
 
 namespace engine {
 
@@ -139,6 +140,8 @@ void RegisterComponents() {
   // The location map's controller and its tutorial
   r.Register<LocationsSceneManager>("LocationsSceneManager");
   r.Register<LocationSceneTutorial>("LocationSceneTutorial");
+  // Local notifications as scenes describe them
+  r.Register<NotificationBuilder>("NotificationBuilder");
 }
 
 }  // namespace engine

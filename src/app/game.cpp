@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/ads_setup.h"
+#include "app/analytics_setup.h"
 #include "app/animatable_list.h"
 #include "app/bundle_dialog_panels.h"
 #include "app/component_list.h"
@@ -30,6 +31,9 @@
 #include "game/hints/finger_manager.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/small_banner_lifecycle.h"
+#include "services/analytics/analytics_engine_log.h"
+#include "services/analytics/analytics_mobile_log.h"
 
 namespace engine {
 
@@ -44,6 +48,9 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   });
   ConnectBundleDialogs();
   using Stage = SelfStartingModules::Stage;
+  UseDeviceAnalytics(platform);
+  SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "AnalyticsEngineLog",
+                                &AnalyticsEngineLog::Subscrbe);
   SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "FingerManager",
                                 &tutorials::FingerManager::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
@@ -54,6 +61,10 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
                                 &AudioControllerBase::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "BundlesManager", &BundlesManager::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AdsManager", &AdsManager::AwakeManager);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SmallBannerLifecycle",
+                                &SmallBannerLifecycle::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AnalyticsMobileLog",
+                                &AnalyticsMobileLog::Subscribe);
   UseDeviceAdsMediation(platform.GetDevice());
 }
 

@@ -27,6 +27,7 @@
 #include "film_recorder.h"
 #include "panel_showcase.h"
 #include "platform/simulated/simulated_platform.h"
+#include "platform/standin/standin_notifications.h"
 #include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
@@ -203,6 +204,9 @@ int main(int argc, char** argv) {
   facts.safe_area = {0, 0, static_cast<float>(width), static_cast<float>(height)};
   if (facts.platform_name == "android")
     engine::VibrationStandIn::Register(device.GetDevice().Plugins(), device.GetFiles().DataFolder());
+  if (device.GetDevice().IsMobile())
+    platform::StandInNotifications::Register(device.GetDevice().Plugins(),
+                                             device.GetFiles().DataFolder() + "/notifications.log");
 
   // The trace outlives the game, whose shutdown may still log.
   engine::Trace trace(stdout, device.GetClock());

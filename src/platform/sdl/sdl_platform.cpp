@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/standin/standin_notifications.h"
+
 namespace platform {
 
 SdlPlatform::SdlPlatform(const Options& options)
@@ -13,6 +15,9 @@ SdlPlatform::SdlPlatform(const Options& options)
       web_(clock_, options.ca_bundle),
       device_(options.identity),
       seed_(options.seed) {
+  // A desktop that plays a phone brings our stand-ins for the phone's own plug-in classes.
+  if (device_.IsMobile())
+    StandInNotifications::Register(device_.Plugins(), files_.DataFolder() + "/notifications.log");
   // Each kind of event is ours once: no mouse made up from touches, nor touches from the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

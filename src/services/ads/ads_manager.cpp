@@ -14,6 +14,7 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/awake_static.h"
 #include "services/ads/base_banner_lifecycle.h"
+#include "services/ads/small_banner_ad_lifecycle.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,7 @@ struct AdsState {
   std::unique_ptr<platform::AdsMediationManager> current;
   std::unique_ptr<platform::AdsMediationManager> promo;
   BaseBannerLifecycle* lifecycle = nullptr;
+  std::unique_ptr<BaseBannerLifecycle> first_lifecycle;  // until the game's own replaces it
   SafeEvent<bool> ads_enabled;
   SafeEvent<> banner_shown, banner_hidden, interstitial_shown, interstitial_closed, rewarded_shown,
       rewarded_closed, rewarded_completed;
@@ -150,8 +152,6 @@ platform::AdsMediationManager::Callbacks MainCallbacks() {
 
 }  // namespace
 
-BaseBannerLifecycle::BaseBannerLifecycle() { AdsManager::SetSmallBannerLifecycle(this); }
-
 BaseBannerLifecycle::~BaseBannerLifecycle() {
   if (Slot() && State().lifecycle == this) State().lifecycle = nullptr;
 }
@@ -163,6 +163,7 @@ void AdsManager::UseMediation(std::unique_ptr<platform::AdsMediation> mediation)
 
 void AdsManager::AwakeManager() {
   AwakeStatic::Done();
+  if (!State().lifecycle) State().first_lifecycle = std::make_unique<SmallBannerAdLifecycle>();
   DelayedCallHandler::DelayedCallScaled([] { CreateManager(); }, kCreateDelay, true);
 }
 

@@ -45,6 +45,9 @@ struct MarkedLifecycle : BaseBannerLifecycle {
   bool IsVisible() const override { return false; }
   bool IsMarkedVisible() const override { return marked; }
   void InternalShow() override { ++internal_shows; }
+  void InternalHide() override {}
+  bool IsInternalEnabled() override { return true; }
+  bool IsVisibleOnScene(const std::string&) const override { return true; }
 };
 
 // One run of the game on the stepped platform.
