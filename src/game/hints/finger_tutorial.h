@@ -54,6 +54,7 @@ class FingerTutorial {
   int loops_ = 1;
   Ref<Finger> finger_;
   size_t active_ = 0;
+  size_t skipped_ = 0;  // sleeping steps passed over in a row
   bool is_playing_ = false;
   std::vector<Step> steps_;
   // Read by the steps' links, which may outlive the tutorial when a step is shared.
