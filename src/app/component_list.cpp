@@ -33,6 +33,7 @@
 #include "game/core/game_user_activity_manager.h"
 #include "game/core/global_game_manager.h"
 #include "game/hints/finger.h"
+#include "game/hints/test.h"
 #include "game/input/clickable_component.h"
 #include "game/input/dragable_object_component.h"
 #include "game/input/interactive_object.h"
@@ -93,6 +94,7 @@ void RegisterComponents() {
   r.Register<AudioToggle>("AudioToggle");
   // The game framework
   r.Register<tutorials::Finger>("Finger");
+  r.Register<tutorials::Test>("Test");
   r.Register<PoolManager>("PoolManager");
   r.Register<TasksManager>("TasksManager");
   r.Register<TasksManagerItem>("TasksManagerItem");
