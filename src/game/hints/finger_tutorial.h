@@ -11,7 +11,8 @@ namespace engine::tutorials {
 class Finger;
 
 // Steps played one after another on one finger from the pool, the whole list repeated `loops`
-// times. A one-step tutorial stops when its step completes. Each play holds a finger of its own:
+// times. A one-step tutorial stops when its step completes. A step whose place sleeps is passed
+// over, and a tutorial whose every step sleeps stops. Each play holds a finger of its own:
 // stopping gives it back once, and a later play takes one anew.
 class FingerTutorial {
  public:
