@@ -1,5 +1,7 @@
 #include "app/component_list.h"
 
+#include "app/linker_content.h"
+
 #include "content/bundles/bundle_components.h"
 #include "content/localization/lang_button.h"
 #include "content/localization/lang_toggle.h"
@@ -84,8 +86,8 @@ void RegisterComponents() {
   // Languages: the flag button and labels that follow the current language
   r.Register<LangButton>("LangButton");
   r.Register<LangToggle>("LangToggle");
-  r.Register<SlidingPanel>("SlidingPanel");
-  r.Register<LanguageTextKey>("LanguageTextKey");
+  r.Register<Linker::SlidingPanel>("SlidingPanel");
+  r.Register<Linker::LanguageTextKey>("LanguageTextKey");
   r.Register<LanguageText>("LanguageText");
   // Bundle content on screen: load progress, pictures from bundles, the refresh button
   RegisterBundleComponents(r);

@@ -8,6 +8,7 @@
 #include "framework/panels/service_message.h"
 #include "framework/panels/settings_panel.h"
 #include "framework/panels/warning_panel.h"
+#include "framework/settings/qiv_settings_data.h"
 #include "framework/widgets/pointer_click_base.h"
 
 namespace engine::Linker {
@@ -40,5 +41,7 @@ class SettingsPanel final : public engine::DialoguePanel {
 };
 class SmartAspectRatio final : public engine::SmartAspectRatio {};
 class WarningPanel final : public engine::WarningPanel {};
+// The project settings record as its resource names it.
+struct ProjectSettingsContainer final : QIVSettingsData {};
 
 }  // namespace engine::Linker
