@@ -34,7 +34,11 @@
 #include "framework/ui/framework_components.h"
 #include "game/core/game_user_activity_manager.h"
 #include "game/core/global_game_manager.h"
+#include "game/effects/dead_time.h"
+#include "game/effects/success_particle.h"
+#include "game/effects/video_player_manager.h"
 #include "game/hints/finger.h"
+#include "game/hints/test.h"
 #include "game/input/clickable_component.h"
 #include "game/input/dragable_object_component.h"
 #include "game/input/interactive_object.h"
@@ -105,6 +109,10 @@ void RegisterComponents() {
   r.Register<AudioToggle>("AudioToggle");
   // The game framework
   r.Register<tutorials::Finger>("Finger");
+  r.Register<tutorials::Test>("Test");
+  r.Register<DeadTime>("DeadTime");
+  r.Register<SuccessParticle>("SuccessParticle");
+  r.Register<VideoPlayerManager>("VideoPlayerManager");
   r.Register<PoolManager>("PoolManager");
   r.Register<TasksManager>("TasksManager");
   r.Register<TasksManagerItem>("TasksManagerItem");

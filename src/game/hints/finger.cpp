@@ -27,7 +27,15 @@ void Finger::SetAnimation(FingerAnimation anim, FingerAnimation anim2, bool loop
   SetAnimation(FingerAnimationName(anim), FingerAnimationName(anim2), loop);
 }
 
+void Finger::SetAnimationAfter(float real_seconds, std::string_view anim, std::string_view anim2, bool loop) {
+  delayed_ = std::string(anim);
+  delayed2_ = std::string(anim2);
+  delayed_loop_ = loop;
+  delayed_in_ = real_seconds;
+}
+
 void Finger::SetAnimation(std::string_view anim, std::string_view anim2, bool loop) {
+  delayed_in_ = -1;
   if (!GetObject().GetComponent<Animation>()) {
     Log::Error("SetAnimation: Anim is null");
     return;
@@ -46,6 +54,10 @@ void Finger::PlayClip(const std::string& name, bool loop) {
 }
 
 void Finger::OnUpdate() {
+  if (delayed_in_ >= 0) {
+    delayed_in_ -= Time::UnscaledDelta();
+    if (delayed_in_ <= 0) SetAnimation(std::string(delayed_), std::string(delayed2_), delayed_loop_);
+  }
   if (queued_.empty() || frozen_) return;
   queued_in_ -= Time::Delta();
   if (queued_in_ > 0) return;

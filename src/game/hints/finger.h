@@ -29,6 +29,8 @@ class Finger : public Component {
   // looping when `loop`. None (or "") as the second means none.
   void SetAnimation(FingerAnimation anim, FingerAnimation anim2, bool loop);
   void SetAnimation(std::string_view anim, std::string_view anim2, bool loop);
+  // The same after `real_seconds` of real time; a later SetAnimation cancels it.
+  void SetAnimationAfter(float real_seconds, std::string_view anim, std::string_view anim2, bool loop);
 
   // The clip playing now, by name; "" before any.
   const std::string& CurrentAnimation() const { return current_; }
@@ -48,6 +50,9 @@ class Finger : public Component {
   std::string queued_;
   bool queued_loop_ = false;
   float queued_in_ = 0;  // seconds of the first clip left before the second starts
+  std::string delayed_, delayed2_;
+  bool delayed_loop_ = false;
+  float delayed_in_ = -1;  // real seconds before the delayed clips start; negative when none wait
 };
 
 }  // namespace engine::tutorials

@@ -28,6 +28,36 @@ std::string_view FingerAnimationName(FingerAnimation animation) {
       return "Point_Up";
     case FingerAnimation::Point_Down:
       return "Point_Down";
+    case FingerAnimation::Zoom_In:
+      return "Zoom_In";
+    case FingerAnimation::Zoom_Out:
+      return "Zoom_Out";
+    case FingerAnimation::Swipe_Up:
+      return "Swipe_Up";
+    case FingerAnimation::Swipe_Down:
+      return "Swipe_Down";
+    case FingerAnimation::Swipe_Left:
+      return "Swipe_Left";
+    case FingerAnimation::Swipe_Right:
+      return "Swipe_Right";
+    case FingerAnimation::Swipe_Up_Stationary:
+      return "Swipe_Up_Stationary";
+    case FingerAnimation::Swipe_Down_Stationary:
+      return "Swipe_Down_Stationary";
+    case FingerAnimation::Swipe_Left_Stationary:
+      return "Swipe_Left_Stationary";
+    case FingerAnimation::Swipe_Right_Stationary:
+      return "Swipe_Right_Stationary";
+    case FingerAnimation::Twist_ClockWise:
+      return "Twist_ClockWise";
+    case FingerAnimation::Twist_AntiClockWise:
+      return "Twist_AntiClockWise";
+    case FingerAnimation::Shake:
+      return "Shake";
+    case FingerAnimation::Clean:
+      return "Clean";
+    case FingerAnimation::Wipe:
+      return "Wipe";
   }
   return "";
 }

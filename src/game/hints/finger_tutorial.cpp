@@ -47,16 +47,29 @@ void FingerTutorial::ReleaseFinger() {
 
 void FingerTutorial::PlayStep(size_t index) {
   active_ = index;
-  steps_[index]->Play();
+  TutorialPrimitiveBase& step = *steps_[index];
+  if (!step.Sleeps()) {
+    skipped_ = 0;
+    step.Play();
+    return;
+  }
+  // A step whose place sleeps is passed over; when every step sleeps the tutorial stops rather
+  // than leave the finger standing.
+  if (++skipped_ > steps_.size()) {
+    skipped_ = 0;
+    Stop();
+    return;
+  }
+  step.Complete();
 }
 
 void FingerTutorial::Play() {
   if (steps_.empty()) return;
   steps_[active_]->Kill();
   if (!finger_) TakeFinger();
-  PlayStep(0);
   if (finger_) finger_->Resume();
   is_playing_ = true;
+  PlayStep(0);
 }
 
 void FingerTutorial::AddLoop() {
@@ -97,8 +110,8 @@ void FingerTutorial::Pause() {
 void FingerTutorial::Show() {
   if (steps_.empty() || !finger_) return;
   finger_->Show();
-  steps_[active_]->Play();
   is_playing_ = true;
+  PlayStep(active_);
 }
 
 void FingerTutorial::Hide() {

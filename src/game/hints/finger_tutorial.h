@@ -11,7 +11,8 @@ namespace engine::tutorials {
 class Finger;
 
 // Steps played one after another on one finger from the pool, the whole list repeated `loops`
-// times. A one-step tutorial stops when its step completes. Each play holds a finger of its own:
+// times. A one-step tutorial stops when its step completes. A step whose place sleeps is passed
+// over, and a tutorial whose every step sleeps stops. Each play holds a finger of its own:
 // stopping gives it back once, and a later play takes one anew.
 class FingerTutorial {
  public:
@@ -54,6 +55,7 @@ class FingerTutorial {
   int loops_ = 1;
   Ref<Finger> finger_;
   size_t active_ = 0;
+  size_t skipped_ = 0;  // sleeping steps passed over in a row
   bool is_playing_ = false;
   std::vector<Step> steps_;
   // Read by the steps' links, which may outlive the tutorial when a step is shared.

@@ -6,7 +6,9 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/engine.h"
+#include "game/hints/finger.h"
 
 namespace engine::tutorials {
 namespace {
@@ -40,6 +42,20 @@ void FingerUtils::Init() {
   TAP_UP_ANIM_LENGTH = GetAnimLength("Tap_Up");
   DOUBLE_TAP_ANIM_LENGTH = GetAnimLength("Double_Tap");
   POINT_ANIM_LENGTH = GetAnimLength("Point_Up");
+  SWIPE_ANIM_LEENGTH = GetAnimLength("Swipe_Up");
+  SHAKE_ANIM_LENGTH = GetAnimLength("Shake");
+  ZOOM_ANIM_LENGTH = GetAnimLength("Zoom_In");
+  TWIST_ANIM_LENGTH = GetAnimLength("Twist_ClockWise");
+  WIPE_ANIM_LENGTH = GetAnimLength("Wipe");
+}
+
+void FingerUtils::SetSkeletonAnimation(Finger& finger, std::string_view clip1, std::string_view clip2,
+                                       bool delay, float delay_from, float delay_to, bool loop) {
+  if (!delay) {
+    finger.SetAnimation(clip1, clip2, loop);
+    return;
+  }
+  finger.SetAnimationAfter(Random::Range(delay_from, delay_to), clip1, clip2, loop);
 }
 
 float FingerUtils::GetAnimLength(std::string_view name) {
@@ -54,6 +70,7 @@ void FingerUtils::Reset() {
   Initialised() = false;
   TAP_ANIM_LENGTH = TAP_SCALING_ANIM_LENGTH = TAP_DOWN_ANIM_LENGTH = TAP_UP_ANIM_LENGTH = 0;
   DOUBLE_TAP_ANIM_LENGTH = POINT_ANIM_LENGTH = 0;
+  SWIPE_ANIM_LEENGTH = SHAKE_ANIM_LENGTH = ZOOM_ANIM_LENGTH = TWIST_ANIM_LENGTH = WIPE_ANIM_LENGTH = 0;
 }
 
 }  // namespace engine::tutorials

@@ -1,7 +1,10 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace engine::tutorials {
+
+class Finger;
 
 // The hint finger's clip lengths, read once from its clips, from which every step takes its timing.
 class FingerUtils {
@@ -12,6 +15,13 @@ class FingerUtils {
   static inline float TAP_UP_ANIM_LENGTH = 0;
   static inline float DOUBLE_TAP_ANIM_LENGTH = 0;
   static inline float POINT_ANIM_LENGTH = 0;
+  static inline float SWIPE_ANIM_LEENGTH = 0;
+  static inline float SHAKE_ANIM_LENGTH = 0;
+  static inline float ZOOM_ANIM_LENGTH = 0;
+  static inline float TWIST_ANIM_LENGTH = 0;
+  static inline float WIPE_ANIM_LENGTH = 0;
+  // Seconds a press is held when its step was given no duration.
+  static constexpr float INFINITY_LENGTH = 1000;  // INFINITY itself is a C macro
 
   // Fills the lengths from the finger's clips.
   static void Init();
@@ -19,6 +29,10 @@ class FingerUtils {
   static float GetAnimLength(std::string_view name);
   // The clip resource of a finger animation's name.
   static std::string ClipPath(std::string_view name);
+  // Sets the finger's clips as Finger::SetAnimation does; with `delay`, only after a random wait of
+  // real seconds between delay_from and delay_to.
+  static void SetSkeletonAnimation(Finger& finger, std::string_view clip1, std::string_view clip2, bool delay,
+                                   float delay_from, float delay_to, bool loop);
   static void Reset();
 };
 

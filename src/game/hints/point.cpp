@@ -1,7 +1,6 @@
 #include "game/hints/point.h"
 
 #include "engine/scene/object.h"
-#include "engine/tween/tweens.h"
 #include "game/hints/finger.h"
 #include "game/hints/finger_utils.h"
 
@@ -28,14 +27,13 @@ Point::Point(glm::vec3 point_position, Direction direction)
     : point_position_(point_position), direction_(direction) {}
 
 Point::Point(const Object& point_object, Direction direction)
-    : Point(point_object.GetTransform().Position(), direction) {}
+    : Point(point_object.GetTransform().Position(), direction) {
+  SetPlace(point_object);
+}
 
 Point& Point::SetParent(Object* parent) {
   parent_ = parent;
-  AddUpdate([this] {
-    if (parent_ && finger_)
-      finger_->GetObject().GetTransform().SetPosition(parent_->GetTransform().Position());
-  });
+  Follow(parent);
   return *this;
 }
 
@@ -47,16 +45,6 @@ Point& Point::SetLoops(int cycles) {
 
 void Point::DefineAnimation() { finger_->SetAnimation(AnimationOf(direction_), FingerAnimation::None, true); }
 
-void Point::CreateTweens() {
-  Kill();
-  Object& hand = finger_->GetObject();
-  hand.GetTransform().SetPosition(point_position_);
-  // The value is unused: each cycle lasts one reach of the clip.
-  auto& tween = Tweens::Get().To<float>(
-      &hand, [] { return 0.0f; }, [](float) {}, 1.0f, FingerUtils::POINT_ANIM_LENGTH);
-  tween.From(0);
-  tParams(tween);
-  tween_ = &tween;
-}
+void Point::CreateTweens() { StartCycles(point_position_, FingerUtils::POINT_ANIM_LENGTH); }
 
 }  // namespace engine::tutorials

@@ -1,7 +1,6 @@
 #include "game/hints/tap.h"
 
 #include "engine/scene/object.h"
-#include "engine/tween/tweens.h"
 #include "game/hints/finger.h"
 #include "game/hints/finger_utils.h"
 
@@ -11,14 +10,13 @@ Tap::Tap(glm::vec3 tap_position, bool scale_while_tap)
     : tap_position_(tap_position), scale_while_tap_(scale_while_tap) {}
 
 Tap::Tap(const Object& tap_object, bool scale_while_tap)
-    : Tap(tap_object.GetTransform().Position(), scale_while_tap) {}
+    : Tap(tap_object.GetTransform().Position(), scale_while_tap) {
+  SetPlace(tap_object);
+}
 
 Tap& Tap::SetParent(Object* parent) {
   parent_ = parent;
-  AddUpdate([this] {
-    if (parent_ && finger_)
-      finger_->GetObject().GetTransform().SetPosition(parent_->GetTransform().Position());
-  });
+  Follow(parent);
   return *this;
 }
 
@@ -33,16 +31,6 @@ void Tap::DefineAnimation() {
                         FingerAnimation::None, true);
 }
 
-void Tap::CreateTweens() {
-  Kill();
-  Object& hand = finger_->GetObject();
-  hand.GetTransform().SetPosition(tap_position_);
-  // The value is unused: each cycle lasts one tap of the clip.
-  auto& tween = Tweens::Get().To<float>(
-      &hand, [] { return 0.0f; }, [](float) {}, 1.0f, FingerUtils::TAP_ANIM_LENGTH);
-  tween.From(0);
-  tParams(tween);
-  tween_ = &tween;
-}
+void Tap::CreateTweens() { StartCycles(tap_position_, FingerUtils::TAP_ANIM_LENGTH); }
 
 }  // namespace engine::tutorials

@@ -2,9 +2,15 @@
 #include <functional>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween.h"
+
+namespace engine {
+class Object;
+}
 
 namespace engine::tutorials {
 
@@ -31,6 +37,8 @@ class TutorialPrimitiveBase {
   void SetFinger(Finger* finger);
   Finger* GetFinger() const { return finger_.Get(); }
   bool IsTweening() const { return tween_ && !tween_->IsKilled(); }
+  // The object the step was placed on is gone or switched off; a tutorial skips such a step.
+  bool Sleeps() const;
 
   void AddStart(Callback c) { start_.push_back(std::move(c)); }
   void AddComplete(Callback c) { complete_.push_back(std::move(c)); }
@@ -47,7 +55,14 @@ class TutorialPrimitiveBase {
   void tParams(Tween& tween);
   // Runs every callback of the list in the order they were added.
   static void StartCallbacks(const std::vector<Callback>& list);
+  // The object whose sleep the step heeds.
+  void SetPlace(const Object& place);
+  // Each update puts the finger where `parent` stands.
+  void Follow(Object* parent);
+  // Kills the tween, puts the finger at `at` and times cycles of `seconds` with the step's parameters.
+  void StartCycles(glm::vec3 at, float seconds);
 
+  Ref<Object> place_;
   Ref<Finger> finger_;
   Ref<Tween> tween_;
   int loops_ = 1;
