@@ -29,7 +29,7 @@ engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) 
     SurfaceMesh mesh = SurfaceNets(part.field, part.cell, part.colour);
     for (const Paint& paint : part.paints) ApplyPaint(paint, mesh);
     raw[std::size_t(i)] = mesh.TriangleCount();
-    Simplify(mesh, model.tolerance);
+    Simplify(mesh, part.tolerance > 0 ? std::min(part.tolerance, model.tolerance) : model.tolerance);
     meshes[std::size_t(i)] = std::move(mesh);
   });
 

@@ -33,6 +33,9 @@ struct Part {
   MaterialKind material = MaterialKind::kMatte;
   engine::Shading shading = engine::Shading::kMatte;
   float cell = 0.015f;  // metres between samples of the field
+  // Metres the simplified part may stray at most, whatever the model allows: a face's painted
+  // details keep their outlines in a coarse version too. 0 leaves it to the model.
+  float tolerance = 0;
   bool casts_occlusion = true;
   // Off for a part that turns out from under another (a lid), where rest-pose darkness would show.
   bool takes_occlusion = true;

@@ -638,8 +638,8 @@ class Reader {
 
   void ReadPart(const YAML::Node& node, const Context& outer) {
     CheckKeys(node, outer,
-              {"name", "colour", "material", "shading", "cell", "occludes", "occluded", "shapes", "paint",
-               "at", "turn", "scale", "bone"});
+              {"name", "colour", "material", "shading", "cell", "tolerance", "occludes", "occluded", "shapes",
+               "paint", "at", "turn", "scale", "bone"});
     Context context = outer;
     context.frame = outer.frame * LocalFrame(node, outer, glm::vec3(0));
     Part part;
@@ -666,6 +666,7 @@ class Reader {
     }
     part.bones = node["bone"] ? BoneList(node["bone"], context) : context.bones;
     if (node["cell"]) part.cell = Number(node["cell"], context, kMinCell, kMaxCell);
+    if (node["tolerance"]) part.tolerance = Number(node["tolerance"], context, 0.0001f, 0.05f);
     if (node["occludes"]) part.casts_occlusion = Value(node["occludes"], context).as<bool>();
     if (node["occluded"]) part.takes_occlusion = Value(node["occluded"], context).as<bool>();
     ReadShapes(Require(node, "shapes", context), context,

@@ -153,5 +153,37 @@ parts:
   }
 }
 
+// A coarse version of a face keeps its painted eye: the part's own tolerance caps the model's, so
+// the eye's mesh stays within it of the ball where the model alone would flatten it.
+TEST(BakeTolerance, APartsOwnToleranceHoldsInACoarseModel) {
+  constexpr const char* kFace = R"(
+occlusion: 0
+tolerance: 0.02
+parts:
+  - name: eye
+    colour: ink
+    cell: 0.005
+    TOLERANCE
+    shapes: [{ellipsoid: {radii: 0.1}}]
+)";
+  constexpr float kOwn = 0.0005f;
+  float strays[2] = {0, 0};
+  for (const bool own : {false, true}) {
+    std::string text = kFace;
+    text.replace(text.find("TOLERANCE"), 9, own ? "tolerance: 0.0005" : "");
+    const engine::MeshData mesh = BakeModel(ReadModelText(text, "face.yaml"), 2);
+    // Triangle centres measure how far the flat faces cut inside the ball.
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      const glm::vec3 centre =
+          (mesh.vertices[mesh.indices[t]].position + mesh.vertices[mesh.indices[t + 1]].position +
+           mesh.vertices[mesh.indices[t + 2]].position) /
+          3.0f;
+      strays[own] = std::max(strays[own], 0.1f - glm::length(centre));
+    }
+  }
+  EXPECT_GT(strays[false], 4 * kOwn) << "the model's own tolerance flattens the ball";
+  EXPECT_LT(strays[true], 4 * kOwn) << "the part's keeps it round";
+}
+
 }  // namespace
 }  // namespace bake
