@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ struct Part {
   bool takes_occlusion = true;
   Field field;
   std::vector<Paint> paints;
+  // An earlier part whose colour and paint this one wears, and whose surface its normals turn to
+  // where they lie within `follow_depth` metres under it, so that a swell pushed out from under
+  // that skin leaves it with no visible rim.
+  std::shared_ptr<const Field> follow;
+  float follow_depth = 0;
   // Indices into the model's bones that share this part; empty means the rig's root.
   std::vector<int> bones;
 };

@@ -639,12 +639,13 @@ class Reader {
   void ReadPart(const YAML::Node& node, const Context& outer) {
     CheckKeys(node, outer,
               {"name", "colour", "material", "shading", "cell", "tolerance", "occludes", "occluded", "shapes",
-               "paint", "at", "turn", "scale", "bone"});
+               "paint", "follow", "at", "turn", "scale", "bone"});
     Context context = outer;
     context.frame = outer.frame * LocalFrame(node, outer, glm::vec3(0));
     Part part;
     part.name = node["name"] ? Word(node["name"], context) : fmt::format("part{}", model_.parts.size());
-    part.colour = Colour(Require(node, "colour", context), context);
+    // A part that follows another wears its colour and needs none of its own.
+    if (!node["follow"] || node["colour"]) part.colour = Colour(Require(node, "colour", context), context);
     if (node["material"]) {
       static const std::map<std::string, MaterialKind> kKinds{
           {"matte", MaterialKind::kMatte}, {"felt", MaterialKind::kFelt}, {"gloss", MaterialKind::kGloss},
@@ -669,6 +670,19 @@ class Reader {
     if (node["tolerance"]) part.tolerance = Number(node["tolerance"], context, 0.0001f, 0.05f);
     if (node["occludes"]) part.casts_occlusion = Value(node["occludes"], context).as<bool>();
     if (node["occluded"]) part.takes_occlusion = Value(node["occluded"], context).as<bool>();
+    if (const YAML::Node follow = node["follow"]) {
+      if (!follow.IsMap()) Fail(follow, context, "follow takes part and depth");
+      CheckKeys(follow, context, {"part", "depth"});
+      const std::string name = Word(Require(follow, "part", context), context);
+      const int index = EarlierPart(name);
+      if (index < 0) Fail(follow, context, fmt::format("follow names no earlier part '{}'", name));
+      const Part& followed = model_.parts[size_t(index)];
+      part.follow = std::make_shared<const Field>(followed.field);
+      part.follow_depth = Number(Require(follow, "depth", context), context, 1e-4f, 1);
+      // The followed skin's colour and paint come first, so the part reads as that skin.
+      part.colour = followed.colour;
+      part.paints.insert(part.paints.begin(), followed.paints.begin(), followed.paints.end());
+    }
     ReadShapes(Require(node, "shapes", context), context,
                [&](const Shape& s, Field::Op op, float blend) { part.field.Combine(s, op, blend); });
     if (part.field.Empty()) Fail(node, context, "a part needs shapes");

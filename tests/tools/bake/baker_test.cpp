@@ -185,5 +185,45 @@ parts:
   EXPECT_LT(strays[true], 4 * kOwn) << "the part's keeps it round";
 }
 
+// A cheek swelling out of a head wears the head's colour and paint, and where it meets the head's
+// skin its normals are the head's, so its edge shows no rim; deeper in it keeps its own.
+TEST(BakeFollow, ACheekTakesTheHeadsSkinWhereItMeetsIt) {
+  const engine::MeshData mesh = BakeModel(ReadModelText(R"(
+occlusion: 0
+tolerance: 0.0005
+parts:
+  - name: head
+    colour: cream
+    cell: 0.01
+    shapes: [{ellipsoid: {radii: 0.3}}]
+    paint:
+      - colour: coral
+        shapes: [{ellipsoid: {radii: 0.5}, at: [0.5, 0, 0]}]
+  - name: cheek
+    cell: 0.005
+    follow: {part: head, depth: 0.02}
+    shapes: [{ellipsoid: {radii: 0.08}, at: [0.3, 0, 0]}]
+)",
+                                                        "cheek.yaml"),
+                                          2);
+  const engine::MeshPart& cheek = mesh.parts[1];
+  int at_skin = 0, deep = 0;
+  for (std::uint32_t i = cheek.first_index; i < cheek.first_index + cheek.index_count; ++i) {
+    const engine::MeshVertex& v = mesh.vertices[mesh.indices[i]];
+    const glm::vec3 head_normal = glm::normalize(v.position);
+    const float depth = 0.3f - glm::length(v.position);  // under the head's skin
+    EXPECT_LT(v.colour.g, 0.6f) << "the head's coral paint, not cream";
+    if (std::abs(depth) < 0.002f) {
+      ++at_skin;
+      EXPECT_GT(glm::dot(v.normal, head_normal), 0.95f) << "at the skin, the head's normal";
+    } else if (depth > 0.03f && v.position.x < 0.3f) {
+      ++deep;
+      EXPECT_LT(glm::dot(v.normal, head_normal), 0.5f) << "deep inside, its own";
+    }
+  }
+  EXPECT_GT(at_skin, 0);
+  EXPECT_GT(deep, 0);
+}
+
 }  // namespace
 }  // namespace bake
