@@ -42,7 +42,7 @@ struct Part {
   bool takes_occlusion = true;
   Field field;
   std::vector<Paint> paints;
-  // An earlier part whose colour and paint this one wears, and whose surface its normals turn to
+  // An earlier part whose colour and soft paint this one wears, and whose surface its normals turn to
   // where they lie within `follow_depth` metres under it, so that a swell pushed out from under
   // that skin leaves it with no visible rim.
   std::shared_ptr<const Field> follow;

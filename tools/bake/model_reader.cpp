@@ -679,9 +679,11 @@ class Reader {
       const Part& followed = model_.parts[size_t(index)];
       part.follow = std::make_shared<const Field>(followed.field);
       part.follow_depth = Number(Require(follow, "depth", context), context, 1e-4f, 1);
-      // The followed skin's colour and paint come first, so the part reads as that skin.
+      // The followed skin's colour and soft paint come first, so the part reads as that skin; crisp
+      // details (freckles, stripes) stay on the skin rather than cut the part's coarser mesh.
       part.colour = followed.colour;
-      part.paints.insert(part.paints.begin(), followed.paints.begin(), followed.paints.end());
+      for (const Paint& paint : followed.paints)
+        if (paint.soft > 0) part.paints.push_back(paint);
     }
     ReadShapes(Require(node, "shapes", context), context,
                [&](const Shape& s, Field::Op op, float blend) { part.field.Combine(s, op, blend); });

@@ -185,7 +185,7 @@ parts:
   EXPECT_LT(strays[true], 4 * kOwn) << "the part's keeps it round";
 }
 
-// A cheek swelling out of a head wears the head's colour and paint, and where it meets the head's
+// A cheek swelling out of a head wears the head's colour and soft paint, and where it meets the head's
 // skin its normals are the head's, so its edge shows no rim; deeper in it keeps its own.
 TEST(BakeFollow, ACheekTakesTheHeadsSkinWhereItMeetsIt) {
   const engine::MeshData mesh = BakeModel(ReadModelText(R"(
@@ -198,6 +198,7 @@ parts:
     shapes: [{ellipsoid: {radii: 0.3}}]
     paint:
       - colour: coral
+        soft: 0.01
         shapes: [{ellipsoid: {radii: 0.5}, at: [0.5, 0, 0]}]
   - name: cheek
     cell: 0.005
