@@ -18,8 +18,8 @@ using Hittable = TargetFinder::Hittable;
 
 constexpr double kAimedAtThings = 0.8;  // share of aimed actions that go to touchable things
 constexpr double kDragToThing = 0.6;    // share of drags from a thing that end on another
-constexpr double kFollowNoticed = 0.5;  // share of aims at things that go to one seen moving
-constexpr int kNoticeActions = 4;       // actions for which a child remembers a thing that moved
+constexpr double kFollowNoticed = 0.6;  // share of aims at things that go to one seen moving
+constexpr int kNoticeActions = 8;       // actions for which a child remembers a thing that moved
 constexpr double kTapSeconds = 0.1;
 constexpr double kDoubleTapGap[] = {0.08, 0.2};  // seconds between the two taps
 constexpr double kDragSeconds[] = {0.7, 1.3};
