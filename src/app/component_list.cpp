@@ -59,6 +59,7 @@
 #include "game/scene/highlighter_component.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
+#include "locations/register_locations.h"
 #include "services/notifications/notification_builder.h"
 
 namespace engine {
@@ -150,6 +151,8 @@ void RegisterComponents() {
   r.Register<LocationSceneTutorial>("LocationSceneTutorial");
   // Local notifications as scenes describe them
   r.Register<NotificationBuilder>("NotificationBuilder");
+  // The places
+  RegisterLocationComponents(r);
 }
 
 }  // namespace engine
