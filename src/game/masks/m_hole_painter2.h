@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
 
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
@@ -18,7 +21,10 @@ class mHolePainter2 : public Component {
  public:
   static constexpr float kReach = 10;  // metres from the camera that a finger scratches
   static constexpr Image::Texel kWhite{255, 255, 255, 255};
-  static constexpr Image::Texel kBlack{0, 0, 0, 0};  // transparent, so the prop shows through
+  static constexpr Image::Texel kBlack{0, 0, 0, 255};
+  // The holes as drawn: this many picture texels to a guide texel, and the finger's width there.
+  static constexpr int kPictureTexels = 4;
+  static constexpr float kBrushRadius = 1.3f;  // guide texels
 
   std::function<void()> CleaningEnd;  // run once when the fade ends
   Ref<Camera> CurrentCamera;
@@ -51,8 +57,13 @@ class mHolePainter2 : public Component {
  private:
   Task HideElement();
   void Scratch(glm::vec2 screen);
+  // Rubs the drawn layer clear along the finger's way from the last rubbed place to `uv`.
+  void Rub(glm::vec2 uv);
+  void Stamp(glm::vec2 uv);
 
   std::unique_ptr<Image> texture;
+  std::unique_ptr<Image> picture_;  // white, its alpha the layer's cover
+  std::optional<glm::vec2> last_rub_;
   Ref<MeshRenderer> renderer_;
   bool hiding_ = false;
 };
