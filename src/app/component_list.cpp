@@ -36,6 +36,7 @@
 #include "game/core/game_user_activity_manager.h"
 #include "game/core/global_game_manager.h"
 #include "game/effects/dead_time.h"
+#include "game/effects/particle_tester.h"
 #include "game/effects/success_particle.h"
 #include "game/effects/video_player_manager.h"
 #include "game/hints/finger.h"
@@ -173,6 +174,8 @@ void RegisterComponents() {
   r.Register<GameLocation_PirtaHome_GoatCircle>("GameLocation_PirtaHome_GoatCircle");
   r.Register<GameLocation_PirtaHouseCircle>("GameLocation_PirtaHouseCircle");
   r.Register<GameLocation_BaseCircleAnim>("GameLocation_BaseCircleAnim");
+  // The developers' particle browser
+  r.Register<ParticleTester>("ParticleTester");
   // The rub-off masks
   r.Register<mHolePainter2>("mHolePainter2");
   // Local notifications as scenes describe them
