@@ -66,6 +66,7 @@
 #include "game/scene/highlighter_component.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
+#include "locations/register_locations.h"
 #include "services/notifications/notification_builder.h"
 
 namespace engine {
@@ -180,6 +181,8 @@ void RegisterComponents() {
   r.Register<mHolePainter2>("mHolePainter2");
   // Local notifications as scenes describe them
   r.Register<NotificationBuilder>("NotificationBuilder");
+  // The places
+  RegisterLocationComponents(r);
 }
 
 }  // namespace engine
