@@ -100,9 +100,24 @@ Toddler::Aim Toddler::AimAtThing(const Screen& screen, const Object* other_than)
     if (auto it = noticed_.find(h.object); it != noticed_.end() && it->second >= actions_)
       noticed.push_back(&h);
   }
-  if (!noticed.empty() && Uniform() < kFollowNoticed) choices = noticed;
   if (choices.empty()) choices.push_back(&screen.touchable.front());
-  const Hittable& h = *choices[Index(choices.size())];
+  const Hittable* picked = nullptr;
+  if (!noticed.empty() && Uniform() < kFollowNoticed) {
+    picked = noticed[Index(noticed.size())];
+  } else if (other_than) {
+    // Where a drag ends, a big thing is likelier under the finger than a small one.
+    size_t area = 0;
+    for (const Hittable* c : choices) area += c->points.size();
+    size_t at = Index(area);
+    for (const Hittable* c : choices) {
+      picked = c;
+      if (at < c->points.size()) break;
+      at -= c->points.size();
+    }
+  } else {
+    picked = choices[Index(choices.size())];
+  }
+  const Hittable& h = *picked;
   return {h.points[Index(h.points.size())], h.object, h.object->Path()};
 }
 
