@@ -32,9 +32,11 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/ui_components.h"
 #include "framework/ui/framework_components.h"
+#include "game/core/game_scene_manager.h"
 #include "game/core/game_user_activity_manager.h"
 #include "game/core/global_game_manager.h"
 #include "game/effects/dead_time.h"
+#include "game/effects/particle_tester.h"
 #include "game/effects/success_particle.h"
 #include "game/effects/video_player_manager.h"
 #include "game/hints/finger.h"
@@ -46,8 +48,13 @@
 #include "game/input/scratchable_component.h"
 #include "game/input/swipe_click_component.h"
 #include "game/input/swipe_component.h"
+#include "game/map/game_location_base.h"
+#include "game/map/game_location_buttons.h"
+#include "game/map/game_location_circle.h"
+#include "game/map/game_location_window.h"
 #include "game/map/locations_scene_manager.h"
 #include "game/map/map_characters.h"
+#include "game/masks/m_hole_painter2.h"
 #include "game/menu/animation_button.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/play_button.h"
@@ -127,6 +134,7 @@ void RegisterComponents() {
   r.Register<SwipeComponent>("SwipeComponent");
   r.Register<ScratchableComponent>("ScratchableComponent");
   r.Register<GameUserActivityManager>("GameUserActivityManager");
+  r.Register<GameSceneManager>("GameSceneManager");
   r.Register<GlobalGameManager>("GlobalGameManager");
   r.Register<RestartPlayerPrefs>("RestartPlayerPrefs");
   // The game's scene helpers: darkness, the camera's aspect fit, the lamp's pulse, help markers
@@ -149,6 +157,28 @@ void RegisterComponents() {
   // The location map's controller and its tutorial
   r.Register<LocationsSceneManager>("LocationsSceneManager");
   r.Register<LocationSceneTutorial>("LocationSceneTutorial");
+  // The map's places, windows and story circles
+  r.Register<GameLocation_Base>("GameLocation_Base");
+  r.Register<GameLocation_MainMenu>("GameLocation_MainMenu");
+  r.Register<GameLocation_PirtaHome_Dog>("GameLocation_PirtaHome_Dog");
+  r.Register<GameLocation_PirtaHome_Location>("GameLocation_PirtaHome_Location");
+  r.Register<GameLocation_UAZ>("GameLocation_UAZ");
+  r.Register<GameLocation_SquirrelHollow>("GameLocation_SquirrelHollow");
+  r.Register<GameLocation_RabbitHollow>("GameLocation_RabbitHollow");
+  r.Register<GameLocation_BaseWindow>("GameLocation_BaseWindow");
+  r.Register<GameLocation_BaseParent>("GameLocation_BaseParent");
+  r.Register<GameLocation_BaseCircle>("GameLocation_BaseCircle");
+  r.Register<GameLocation_KitchenCircle>("GameLocation_KitchenCircle");
+  r.Register<GameLocation_LodgeCircle>("GameLocation_LodgeCircle");
+  r.Register<GameLocation_SecondFlourCircle>("GameLocation_SecondFlourCircle");
+  r.Register<GameLocation_PirtaHome_DogCircle>("GameLocation_PirtaHome_DogCircle");
+  r.Register<GameLocation_PirtaHome_GoatCircle>("GameLocation_PirtaHome_GoatCircle");
+  r.Register<GameLocation_PirtaHouseCircle>("GameLocation_PirtaHouseCircle");
+  r.Register<GameLocation_BaseCircleAnim>("GameLocation_BaseCircleAnim");
+  // The developers' particle browser
+  r.Register<ParticleTester>("ParticleTester");
+  // The rub-off masks
+  r.Register<mHolePainter2>("mHolePainter2");
   // Local notifications as scenes describe them
   r.Register<NotificationBuilder>("NotificationBuilder");
   // The places

@@ -28,6 +28,7 @@
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
+#include "game/core/small_banner.h"
 #include "game/hints/finger_manager.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
@@ -66,13 +67,22 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AnalyticsMobileLog",
                                 &AnalyticsMobileLog::Subscribe);
   UseDeviceAdsMediation(platform.GetDevice());
+  SmallBanner::SetCalls(&AdsManager::ShowSmallBanner, &AdsManager::HideSmallBanner);
 }
 
 const std::vector<std::string>& Game::BuildList() {
   // The boot scene has build index 0.
-  static const std::vector<std::string> names = {std::string(EnumName(Scenes::InitScene)),
-                                                 std::string(EnumName(Scenes::MainMenu)),
-                                                 std::string(EnumName(Scenes::SceneLocations))};
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (Scenes scene :
+         {Scenes::InitScene, Scenes::MainMenu, Scenes::SceneLocations,
+          Scenes::SceneLocationGrumokHouseFirstFlour, Scenes::SceneLocationGrumokHouseSecondFlour,
+          Scenes::SceneLocationPirtaHouse, Scenes::SceneLocationPirtaHome_Dog,
+          Scenes::SceneLocationPirtaHome_Goat, Scenes::SceneLocationUAZBody, Scenes::SceneLocationUAZSalon,
+          Scenes::SceneLocationSquirrelHollow})
+      list.emplace_back(EnumName(scene));
+    return list;
+  }();
   return names;
 }
 

@@ -25,6 +25,7 @@
 #include "engine/scene/world.h"
 #include "engine/video/movie_writer.h"
 #include "film_recorder.h"
+#include "map_routes.h"
 #include "panel_showcase.h"
 #include "platform/simulated/simulated_platform.h"
 #include "platform/standin/standin_notifications.h"
@@ -118,6 +119,14 @@ class TraceListening {
 
 int main(int argc, char** argv) {
   CLI::App app{"Plays Lamplight by a script on a simulated device and prints what happened."};
+  app.footer(fmt::format(
+      "Script lines: wait SECONDS, tap T, drag T T, rub T (T a name, a path or X,Y), back, pause, resume,\n"
+      "tilt X Y, type TEXT, until KIND NAME SECONDS, objects, shot FILE.png,\n"
+      "toddler [roam] [until KIND NAME] SECONDS, and open PLACE.\n"
+      "open PLACE goes from wherever the game is (the boot scene, the menu, a story or the map with a\n"
+      "window open) to the location map and taps through it to the place, until its scene is active.\n"
+      "PLACE: {}.",
+      engine::MapPlaceNames()));
   std::string script_path, size = "1280x720", identity = "linux", locale = "en", data, world_path, film_path;
   std::string first_scene(engine::Game::kBootScene);
   bool verbose = VerboseFromEnvironment();

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "map_routes.h"
+
 namespace engine {
 namespace {
 
@@ -92,6 +94,7 @@ constexpr Syntax kSyntax[] = {
     {"until", Kind::Until, 3, "until KIND NAME SECONDS (NAME * for any)"},
     {"objects", Kind::Objects, 0, "objects"},
     {"shot", Kind::Shot, 1, "shot FILE.png"},
+    {"open", Kind::Open, 1, "open PLACE"},
 };
 
 constexpr std::string_view kToddlerUsage = "toddler [roam] [until KIND NAME] SECONDS";
@@ -127,11 +130,6 @@ bool ParseToddler(const std::vector<Word>& words, ScriptCommand& out, std::strin
   return true;
 }
 
-// Lines of the whole design that this build cannot play yet, and why.
-constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
-    {"open", "the game has no menu and map to open a story through yet"},
-};
-
 }  // namespace
 
 bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& error) {
@@ -141,12 +139,6 @@ bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& 
   if (words.empty() || (!words[0].quoted && words[0].text.starts_with('#'))) return true;
 
   const std::string& verb = words[0].text;
-  for (const auto& [word, reason] : kNotYet) {
-    if (word == verb) {
-      error = fmt::format("'{}' is not possible yet: {}", verb, reason);
-      return false;
-    }
-  }
   if (verb == "toddler" && !words[0].quoted) return ParseToddler(words, out, error);
   const Syntax* syntax = nullptr;
   for (const Syntax& s : kSyntax)
@@ -192,6 +184,13 @@ bool ParseScriptCommand(std::string_view line, ScriptCommand& out, std::string& 
       break;
     case Kind::Shot:
       if (!words[1].text.ends_with(".png")) return fail();
+      out.text = words[1].text;
+      break;
+    case Kind::Open:
+      if (!FindMapRoute(words[1].text)) {
+        error = fmt::format("'open' knows no place '{}'; the places: {}", words[1].text, MapPlaceNames());
+        return false;
+      }
       out.text = words[1].text;
       break;
     default:

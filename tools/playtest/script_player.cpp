@@ -10,6 +10,12 @@
 #include "engine/render/png_file.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/scenes.h"
+#include "game/progress/game_settings_custom.h"
+#include "map_routes.h"
 #include "platform/simulated/simulated_platform.h"
 #include "trace.h"
 
@@ -22,6 +28,22 @@ constexpr double kRubSeconds = 3;
 constexpr double kRubTurnSeconds = 0.25;  // one small circle
 constexpr float kRubRadius = 12;          // pixels
 constexpr float kToddlerGridStep = 16;    // pixels; about a small fingertip
+constexpr double kOpenSeconds = 30;       // allowed for each leg of an open: to the map, then in
+constexpr double kWindowSeconds = 0.3;    // for a location window to open before its circle is tapped
+constexpr const char* kMapWindows[] = {"LocationsSceneManager/Camera/GrumokHouseWindow",
+                                       "LocationsSceneManager/Camera/PirtaHomeWindow"};
+
+std::string ActiveScene() { return SceneLoaderBase::GetCurrentSceneName(); }
+
+// The object at a path from the active scene's roots, or null.
+Object* AtPath(std::string_view path) {
+  Scene* scene = World::Get().ActiveScene();
+  if (!scene) return nullptr;
+  const size_t slash = path.find('/');
+  Object* root = scene->FindRoot(path.substr(0, slash));
+  if (!root || slash == std::string_view::npos) return root;
+  return root->Find(path.substr(slash + 1));
+}
 
 using Type = platform::InputEvent::Type;
 
@@ -147,6 +169,88 @@ bool ScriptPlayer::Shot(const std::string& file, std::string& error) {
   return true;
 }
 
+bool ScriptPlayer::TapAt(const std::string& name, std::string& error) {
+  // The curtain of a scene change may still cover it for a while; a search of the screen is slow,
+  // so it is tried again only now and then.
+  constexpr double kRetrySeconds = 0.25;
+  Point at;
+  const int allowed = FramesFor(kOpenSeconds);
+  for (int frame = 0; !Resolve({name, {}}, at, error); frame += FramesFor(kRetrySeconds)) {
+    if (frame >= allowed || !game_.Running()) return false;
+    Step(FramesFor(kRetrySeconds));
+  }
+  error.clear();
+  Push(Type::PointerDown, at);
+  Step(FramesFor(kTapSeconds));
+  Push(Type::PointerUp, at);
+  Step(1);
+  return true;
+}
+
+bool ScriptPlayer::ReachMap(std::string& error) {
+  const std::string map(EnumName(Scenes::SceneLocations));
+  const int allowed = FramesFor(kOpenSeconds);
+  for (int frame = 0; frame < allowed && game_.Running();) {
+    const std::string scene = ActiveScene();
+    if (SceneLoaderBase::IsLoadingLevel() || scene == SceneLoaderBase::kZeroScene) {
+      Step(1), ++frame;
+    } else if (scene == map) {
+      // An open window first closes, as a finger would not reach past it.
+      for (const char* window : kMapWindows) {
+        if (const Object* w = AtPath(window); w && w->ActiveInHierarchy()) {
+          PushKey(Type::KeyDown, platform::Key::Back);
+          Step(1);
+          PushKey(Type::KeyUp, platform::Key::Back);
+          Step(1);
+          frame += 2;
+        }
+      }
+      return true;
+    } else if (scene == EnumName(Scenes::MainMenu)) {
+      // The play button of the skill chosen last, so that opening a place keeps the way of playing.
+      const bool advanced = GameSettingsCustom::GetSkill() == Skill::Advanced;
+      Step(FramesFor(SceneLoaderBase::TransitionDuration()));  // the curtain opens
+      if (!TapAt(advanced ? "PlayButtonAdvanced" : "PlayButtonEasy", error)) return false;
+      frame += FramesFor(kTapSeconds) + 1;
+    } else {
+      // A story goes back to the map on the back key.
+      PushKey(Type::KeyDown, platform::Key::Back);
+      Step(1);
+      PushKey(Type::KeyUp, platform::Key::Back);
+      Step(1);
+      frame += 2;
+      for (int wait = 0; wait < FramesFor(1) && !SceneLoaderBase::IsLoadingLevel() && game_.Running(); ++wait)
+        Step(1), ++frame;
+    }
+  }
+  error = game_.Running()
+              ? fmt::format("the map could not be reached from {} within {} s", ActiveScene(), kOpenSeconds)
+              : "the game quit on the way to the map";
+  return false;
+}
+
+bool ScriptPlayer::Open(const std::string& place, std::string& error) {
+  const MapRoute* route = FindMapRoute(place);
+  if (!route) {
+    error = fmt::format("no place '{}'", place);
+    return false;
+  }
+  if (!ReachMap(error)) return false;
+  Step(FramesFor(SceneLoaderBase::TransitionDuration()));  // the curtain opens
+  for (size_t i = 0; i < route->taps.size(); ++i) {
+    if (i > 0) Step(FramesFor(kWindowSeconds));
+    if (!TapAt(std::string(route->taps[i]), error)) return false;
+  }
+  const int allowed = FramesFor(kOpenSeconds);
+  for (int frame = 0; frame < allowed && game_.Running(); ++frame) {
+    if (!SceneLoaderBase::IsLoadingLevel() && ActiveScene() == route->scene) return true;
+    Step(1);
+  }
+  error = fmt::format("{} did not open within {} s; the game is in {}", route->scene, kOpenSeconds,
+                      ActiveScene());
+  return false;
+}
+
 void ScriptPlayer::Objects() {
   for (const TargetFinder::Hittable& h : targets_.Hittables()) {
     trace_.Record("object", h.object->Path(), {{"rect", {h.x, h.y, h.width, h.height}}});
@@ -245,6 +349,8 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       return Shot(command.text, error);
     case Kind::Toddler:
       return PlayToddler(command, error);
+    case Kind::Open:
+      return Open(command.text, error);
   }
   return true;
 }

@@ -46,6 +46,10 @@ class ScriptPlayer {
   bool Until(const ScriptCommand& command, std::string& error);
   bool PlayToddler(const ScriptCommand& command, std::string& error);
   bool Shot(const std::string& file, std::string& error);
+  // From wherever the game is, back to the map and through its taps to the place's scene.
+  bool Open(const std::string& place, std::string& error);
+  bool ReachMap(std::string& error);
+  bool TapAt(const std::string& name, std::string& error);
   void Objects();
   void Push(platform::InputEvent::Type type, Point at, int pointer = 0);
   void PushKey(platform::InputEvent::Type type, platform::Key key);

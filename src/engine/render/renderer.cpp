@@ -422,7 +422,8 @@ struct Renderer::Impl {
       // Skinned meshes can reach past their bind pose; they are never culled here.
       if (!mesh.skinned && !frustum.Touches(centre, mesh.bounds.w * scale)) continue;
       const float depth = glm::dot(centre - camera.position, camera.Forward());
-      const bool faded = draw.material.Colour("tint", glm::vec4(1)).a < 1.0f;
+      const bool faded =
+          draw.material.Colour("tint", glm::vec4(1)).a < 1.0f || draw.material.Float("albedo_alpha", 0) > 0;
       for (const GpuPart& part : mesh.parts) {
         if (part.part.index_count == 0) continue;
         const int program = (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
@@ -486,6 +487,7 @@ struct Renderer::Impl {
     gl.Uniform4fv(program.Location("u_tint"), 1, glm::value_ptr(tint));
     gl.Uniform1f(program.Location("u_emission"), draw.material.Float("emission", 0));
     gl.Uniform1f(program.Location("u_gloss"), draw.material.Float("gloss", 1));
+    gl.Uniform1f(program.Location("u_albedo_alpha"), draw.material.Float("albedo_alpha", 0));
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, Texture(draw.material.Texture("albedo")).first);
     if (mesh.skinned) {

@@ -146,6 +146,7 @@ void main() {
 
 constexpr std::string_view kLitFragmentMain = R"(
 uniform sampler2D u_albedo;
+uniform float u_albedo_alpha;
 in vec2 v_uv;
 #ifdef PER_PIXEL
 centroid in vec3 v_position;
@@ -160,7 +161,8 @@ centroid in float v_alpha;
 out vec4 o_colour;
 
 void main() {
-  vec3 texel = texture(u_albedo, v_uv).rgb;
+  vec4 albedo = texture(u_albedo, v_uv);
+  vec3 texel = albedo.rgb;
 #ifdef PER_PIXEL
   vec3 specular;
   float grazing;
@@ -172,6 +174,7 @@ void main() {
   vec3 c = texel * v_lit;
   float alpha = v_alpha;
 #endif
+  alpha *= mix(1.0, albedo.a, u_albedo_alpha);
   o_colour = vec4(Finish(c) * alpha, alpha);
 }
 )";

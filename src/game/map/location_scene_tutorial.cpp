@@ -14,7 +14,17 @@ void LocationSceneTutorial::OnStart() {
 
 void LocationSceneTutorial::OnDestroy() {
   PauseManager::OnPause().Remove(this, &LocationSceneTutorial::OnPause);
-  for (auto& [target, finger] : fingers) finger->Stop();
+  for (auto& [target, finger] : fingers) {
+    Dress(*finger, false);
+    finger->Stop();
+  }
+}
+
+void LocationSceneTutorial::Dress(tutorials::FingerTutorial& finger, bool for_map) const {
+  tutorials::Finger* hand = finger.GetFinger();
+  if (!hand) return;
+  hand->GetObject().SetLayer(for_map ? kFingerLayer : 0);
+  hand->GetTransform().SetLocalScale(glm::vec3(for_map ? FingerScale : 1));
 }
 
 void LocationSceneTutorial::TapObject(Object* target) {
@@ -24,6 +34,7 @@ void LocationSceneTutorial::TapObject(Object* target) {
   auto finger = std::make_unique<tutorials::FingerTutorial>(tap);
   pirtaTap = finger.get();
   finger->Play();
+  Dress(*finger, true);
   fingers.emplace(target, std::move(finger));
 }
 
@@ -31,6 +42,7 @@ void LocationSceneTutorial::StopTaping(Object* target) {
   if (isCompleted || !target) return;
   auto found = fingers.find(target);
   if (found == fingers.end()) return;
+  Dress(*found->second, false);
   found->second->Stop();
   if (pirtaTap == found->second.get()) pirtaTap = nullptr;
   fingers.erase(found);
@@ -38,7 +50,10 @@ void LocationSceneTutorial::StopTaping(Object* target) {
 
 void LocationSceneTutorial::Complate() {
   isCompleted = true;
-  for (auto& [target, finger] : fingers) finger->Stop();
+  for (auto& [target, finger] : fingers) {
+    Dress(*finger, false);
+    finger->Stop();
+  }
 }
 
 bool LocationSceneTutorial::HasFinger(const Object* target) const { return fingers.count(target) != 0; }

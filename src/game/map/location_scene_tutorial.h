@@ -17,6 +17,10 @@ class LocationSceneTutorial : public Component {
  public:
   static constexpr int kPausedDepth = 5;
   static constexpr int kDepth = 11;
+  static constexpr int kFingerLayer = 1;  // TransparentFX, which only the tutorial camera draws over all
+
+  // The map lies far off: its fingers are this much larger than a story's.
+  float FingerScale = 4.5f;
 
   void OnStart() override;
   void OnDestroy() override;
@@ -29,11 +33,14 @@ class LocationSceneTutorial : public Component {
 
   template <class D>
   static void Describe(D& d) {
+    d.Field("FingerScale", &LocationSceneTutorial::FingerScale);
     d.Method("Complate", &LocationSceneTutorial::Complate);
   }
 
  private:
   void OnPause(bool paused);
+  // Dresses a pooled finger for the map, or back as the pool lent it, before it is given back.
+  void Dress(tutorials::FingerTutorial& finger, bool for_map) const;
 
   tutorials::FingerTutorial* pirtaTap = nullptr;
   bool isCompleted = false;

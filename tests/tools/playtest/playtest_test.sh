@@ -45,13 +45,21 @@ tail -n1 <<<"$out" | grep -q '"kind":"quit"' || fail "no quit after back and a w
 # Each bad line fails with status 1, naming its line; nothing after it runs.
 for bad in 'hop' 'wait' 'wait -1' 'wait soon' 'tap 1,2 3,4' 'drag 1,1' 'back now' 'shot' 'shot picture' \
   'tilt 1 1' 'tilt 0' 'type' 'type a b' 'tap "Big Hare' 'until scene' 'until weather x 1' 'until scene x soon' \
-  'objects now' 'open kitchen easy' 'toddler' 'toddler soon' 'toddler roam' 'toddler until scene 5' \
+  'objects now' 'open kitchen easy' 'open attic' 'open' 'toddler' 'toddler soon' 'toddler roam' 'toddler until scene 5' \
   'toddler until weather x 5' 'toddler 5 roam' 'tap Nobody' 'drag Boot 1,1' 'rub "Big Hare"'; do
   run "wait 0.1\n\n$bad\nwait 100\n"
   [ "$status" -eq 1 ] || fail "'$bad' exits $status"
   grep -q "line 3" <<<"$err" || fail "'$bad' does not name line 3: $err"
   grep -q '"kind":"quit"' <<<"$out" && fail "'$bad' played on to the end: $out"
 done
+
+# open goes from wherever the game is, through the menu and the map, to the place; from a story
+# it goes back to the map first, and a window is closed on the way.
+run 'open van_body\nopen girl_house\nback\nuntil scene SceneLocations 5\nwait 1\ntap PirtaHome_Location\nopen hollow\n'
+[ "$status" -eq 0 ] || fail "open exits $status: $err"
+opened=$(grep '"kind":"scene"' <<<"$out" | sed 's/.*"name":"\([^"]*\)".*/\1/' | tr '\n' ' ')
+[ "$opened" = "InitScene MainMenu SceneLocations SceneLocationUAZBody SceneLocations SceneLocationPirtaHouse SceneLocations SceneLocationSquirrelHollow " ] ||
+  fail "open went through $opened"
 
 # Bad usage is status 2.
 for usage in '--bogus' '--size 12' '--platform toaster' '--fps 0' '--scene Attic'; do

@@ -188,6 +188,7 @@ TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
     const char* view;                // the view's position as the file writes it
     std::vector<const char*> moved;  // where the tilt may take it
     std::size_t meshes;
+    std::vector<const char*> windows;  // windows that open over the scene, each on its own
   };
   // The map's view is moved by the tilt up to 0.6 m and a last step beyond.
   constexpr const char* kMapView = "position: [0, 0, -10]";
@@ -198,7 +199,8 @@ TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
        kMapView,
        {"position: [0.75, 0.75, -10]", "position: [-0.75, -0.75, -10]", "position: [0.75, -0.75, -10]",
         "position: [-0.75, 0.75, -10]"},
-       20},
+       20,
+       {"GrumokHouseWindow", "PirtaHomeWindow"}},
   };
   for (const Case& c : cases) {
     // Behind the scene the camera clears to magenta, a colour nothing in it comes near.
@@ -208,18 +210,28 @@ TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
     ASSERT_NE(text.find(night), std::string::npos) << c.scene;
     text.replace(text.find(night), night.size(), "Background: \"#FF00FF\"");
     std::vector<std::string> texts = {text};
+    std::vector<std::string> variants;  // what each text beyond the first shows
     for (const char* moved : c.moved) {
       std::string t = text;
       ASSERT_NE(t.find(c.view), std::string::npos) << c.scene;
       t.replace(t.find(c.view), std::string(c.view).size(), moved);
       texts.push_back(t);
+      variants.push_back(moved);
+    }
+    for (const char* window : c.windows) {
+      std::string t = text;
+      const std::string closed = fmt::format("- name: {}\n            active: false\n", window);
+      ASSERT_NE(t.find(closed), std::string::npos) << window;
+      t.replace(t.find(closed), closed.size(), fmt::format("- name: {}\n", window));
+      texts.push_back(t);
+      variants.push_back(fmt::format("{} open", window));
     }
     TempFolder folder;
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const std::string scene = WriteScene(folder, texts[i]);
       for (const Shape shape : {Shape{320, 180}, Shape{256, 192}, Shape{420, 180}}) {
         const std::string where = fmt::format(
-            "{} ({}) at {}x{}", c.scene, i == 0 ? "as written" : c.moved[i - 1], shape.width, shape.height);
+            "{} ({}) at {}x{}", c.scene, i == 0 ? "as written" : variants[i - 1], shape.width, shape.height);
         SceneRequest request;
         request.scene_path = scene;
         request.resource_roots = {LAMPLIGHT_BUILT_ASSETS};

@@ -1,0 +1,129 @@
+#include "game/masks/m_hole_painter2.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+// The layer's material: the guide is its picture and, through its alpha, its holes.
+constexpr const char* kSliceGuide = "_SliceGuide";
+constexpr const char* kAlpha = "_Alpha";
+
+int Grey(Image::Texel t) { return (int(t.r) + int(t.g) + int(t.b)) / 3; }
+
+// A coordinate of 1 lies on the far edge, which belongs to the last texel.
+int TexelOf(float coordinate, int size) {
+  return std::clamp(static_cast<int>(coordinate * size), 0, size - 1);
+}
+
+}  // namespace
+
+void mHolePainter2::OnStart() {
+  const int size = std::max(1, texture_size);
+  texture = std::make_unique<Image>(size, size, kWhite);
+  picture_ = std::make_unique<Image>(size * kPictureTexels, size * kPictureTexels, kWhite);
+  renderer_ = GetComponent<MeshRenderer>();
+  if (MeshRenderer* renderer = renderer_.Get()) {
+    renderer->Material.SetTexture(kSliceGuide, texture.get());
+    renderer->Material.SetTexture("albedo", picture_.get());
+    renderer->Material.SetFloat("albedo_alpha", 1);
+    renderer->Material.SetFloat(kAlpha, 0);
+  }
+}
+
+void mHolePainter2::OnUpdate() {
+  const Input::Pointer* primary = Input::Get().Primary();
+  if (!isEnabled || !primary || !primary->down) {
+    last_rub_.reset();
+    return;
+  }
+  Scratch(primary->position);
+}
+
+void mHolePainter2::Scratch(glm::vec2 screen) {
+  const Camera* camera = CurrentCamera.Get();
+  if (!camera || !texture) return;
+  const std::optional<ColliderHit> hit = Physics::Raycast(camera->ScreenPointToRay(screen), kReach);
+  if (!hit || !hit->object || !dynamic_cast<const MeshCollider*>(hit->collider)) return;
+  const MeshRenderer* hit_renderer = hit->object->GetComponent<MeshRenderer>();
+  if (!hit_renderer || hit->object->Name() != GetObject().Name()) return;
+  const int x = TexelOf(hit->texture_coord.x, texture->Width());
+  const int y = TexelOf(hit->texture_coord.y, texture->Height());
+  if (Grey(texture->Get(x, y)) == 0) return;
+  Rub(hit->texture_coord);
+  if (const Object* fx = holefx.Get()) {
+    Object* copy = Instantiate(*fx, &GetObject(), false);
+    copy->GetTransform().SetPosition(hit->point);
+    copy->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+    copy->SetActive(true);
+  }
+  texture->Set(x, y, kBlack);
+  if (!hiding_ && CleaningPercent() >= percent_to_hide) {
+    hiding_ = true;
+    StartTask(HideElement());
+  }
+}
+
+void mHolePainter2::Rub(glm::vec2 uv) {
+  // Stamps at most half a brush apart, so a quick stroke leaves no gaps; a far jump starts anew.
+  constexpr float kFarJump = 0.25f;  // of the layer's side
+  const float step = kBrushRadius * 0.5f / float(texture->Width());
+  const glm::vec2 from = last_rub_ && glm::distance(*last_rub_, uv) < kFarJump ? *last_rub_ : uv;
+  const int stamps = 1 + static_cast<int>(glm::distance(from, uv) / step);
+  for (int i = 1; i <= stamps; ++i) Stamp(from + (uv - from) * (float(i) / float(stamps)));
+  last_rub_ = uv;
+}
+
+void mHolePainter2::Stamp(glm::vec2 uv) {
+  const float scale = float(picture_->Width());
+  const float radius = kBrushRadius * kPictureTexels;
+  const glm::vec2 centre = uv * scale;
+  for (int y = static_cast<int>(centre.y - radius - 1); y <= static_cast<int>(centre.y + radius + 1); ++y) {
+    for (int x = static_cast<int>(centre.x - radius - 1); x <= static_cast<int>(centre.x + radius + 1); ++x) {
+      const float d = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), centre);
+      // A soft rim one picture texel wide.
+      const float cover = std::clamp(d - radius + 0.5f, 0.0f, 1.0f);
+      Image::Texel t = picture_->Get(x, y);
+      t.a = static_cast<std::uint8_t>(std::min<float>(t.a, cover * 255));
+      picture_->Set(x, y, t);
+    }
+  }
+}
+
+float mHolePainter2::CleaningPercent() const {
+  if (!texture || texture->Empty()) return 0;
+  int black = 0;
+  for (int y = 0; y < texture->Height(); ++y)
+    for (int x = 0; x < texture->Width(); ++x) black += Grey(texture->Get(x, y)) == 0;
+  return float(black) / float(texture->Width() * texture->Height());
+}
+
+Task mHolePainter2::HideElement() {
+  while (true) {
+    cur_time += Time::Delta();
+    const float alpha = std::clamp(cur_time / showing_time, 0.0f, 1.0f);
+    if (MeshRenderer* renderer = renderer_.Get()) {
+      renderer->Material.SetFloat(kAlpha, alpha);
+      glm::vec4 tint = renderer->Material.Colour("tint", glm::vec4(1));
+      tint.a = 1 - alpha;
+      renderer->Material.SetColour("tint", tint);
+    }
+    if (cur_time >= showing_time) break;
+    co_await NextFrame();
+  }
+  if (CleaningEnd) CleaningEnd();
+  isEnabled = false;
+  World::Get().Destroy(GetObject());
+  StopAllTasks();
+}
+
+}  // namespace engine

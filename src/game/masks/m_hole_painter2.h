@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+// A scratch layer over a story prop: while the finger is held on the layer's mesh, the texel of
+// its guide under the finger turns black and shows a hole there; once enough of the guide is
+// black the layer fades away, reports that the prop is clean and is gone.
+class mHolePainter2 : public Component {
+ public:
+  static constexpr float kReach = 10;  // metres from the camera that a finger scratches
+  static constexpr Image::Texel kWhite{255, 255, 255, 255};
+  static constexpr Image::Texel kBlack{0, 0, 0, 255};
+  // The holes as drawn: this many picture texels to a guide texel, and the finger's width there.
+  static constexpr int kPictureTexels = 4;
+  static constexpr float kBrushRadius = 1.3f;  // guide texels
+
+  std::function<void()> CleaningEnd;  // run once when the fade ends
+  Ref<Camera> CurrentCamera;
+  bool isEnabled = false;
+  Ref<Object> holefx;      // copied at every newly scratched texel
+  int texture_size = 32;   // the guide's width and height in texels
+  float showing_time = 1;  // seconds of the fade
+  float cur_time = 0;      // seconds into the fade
+  float percent_to_hide = 0.055f;
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnDestroy() override { StopAllTasks(); }
+
+  // The black share of the guide, 0 to 1.
+  float CleaningPercent() const;
+  const Image& Guide() const { return *texture; }
+  bool IsHiding() const { return hiding_; }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("CurrentCamera", &mHolePainter2::CurrentCamera);
+    d.Field("isEnabled", &mHolePainter2::isEnabled);
+    d.Field("holefx", &mHolePainter2::holefx);
+    d.Field("texture_size", &mHolePainter2::texture_size);
+    d.Field("showing_time", &mHolePainter2::showing_time);
+    d.Field("percent_to_hide", &mHolePainter2::percent_to_hide);
+  }
+
+ private:
+  Task HideElement();
+  void Scratch(glm::vec2 screen);
+  // Rubs the drawn layer clear along the finger's way from the last rubbed place to `uv`.
+  void Rub(glm::vec2 uv);
+  void Stamp(glm::vec2 uv);
+
+  std::unique_ptr<Image> texture;
+  std::unique_ptr<Image> picture_;  // white, its alpha the layer's cover
+  std::optional<glm::vec2> last_rub_;
+  Ref<MeshRenderer> renderer_;
+  bool hiding_ = false;
+};
+
+}  // namespace engine

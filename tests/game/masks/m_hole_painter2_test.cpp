@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/object.h"
+#include "game/masks/m_hole_painter2.h"
+#include "game/touch_stage.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSide = 4;  // metres: 288 pixels of the stage, 9 a texel of the 32-texel guide
+
+// A scratch layer facing the stage's camera, armed, with a scratch effect to copy.
+struct HolePainterTest : ::testing::Test {
+  HolePainterTest() {
+    layer = Layer("PhotoDirt", 0);
+    fx = Object::Create("HoleFx");
+    fx->SetActive(false);
+    painter = layer->AddComponent<mHolePainter2>();
+    painter->CurrentCamera = stage.camera;
+    painter->holefx = fx;
+    painter->isEnabled = true;
+    painter->CleaningEnd = [this] { ++cleaned; };
+    stage.driver.Frame();
+  }
+  Object* Layer(const std::string& name, float nearer) {
+    Object* o = Object::Create(name);
+    o->GetTransform().SetPosition({0, 0, testing::TouchStage::kPropDepth - nearer});
+    o->GetTransform().SetEuler({-90, 0, 0});  // the plane's face toward the camera
+    o->GetTransform().SetLocalScale(glm::vec3(kSide));
+    o->AddComponent<MeshRenderer>()->Primitive = "plane";
+    o->AddComponent<MeshCollider>();
+    return o;
+  }
+  // The screen point over texel (x, y) of the guide, with v growing toward +y in the world.
+  glm::vec2 OverTexel(int x, int y) const {
+    const float texel = kSide / 32;
+    return stage.At(glm::vec2{-kSide / 2 + (x + 0.5f) * texel, -kSide / 2 + (y + 0.5f) * texel});
+  }
+  int Holes() const { return static_cast<int>(layer->ChildCount()); }
+
+  testing::TouchStage stage;
+  Object* layer = nullptr;
+  Object* fx = nullptr;
+  mHolePainter2* painter = nullptr;
+  int cleaned = 0;
+};
+
+TEST_F(HolePainterTest, TheFiftySeventhScratchedTexelFadesTheLayerAndReportsOnce) {
+  Ref<Object> alive = layer;
+  stage.Down(OverTexel(0, 16));
+  for (int i = 1; i < 56; ++i) stage.Move(OverTexel(i % 32, 16 + i / 32));
+  EXPECT_NEAR(painter->CleaningPercent(), 56.0f / 1024, 1e-6);
+  EXPECT_FALSE(painter->IsHiding());
+  EXPECT_EQ(Holes(), 56);
+  stage.Move(OverTexel(24, 17));
+  EXPECT_TRUE(painter->IsHiding());
+  stage.driver.Seconds(0.5);
+  EXPECT_EQ(cleaned, 0);
+  stage.driver.Seconds(0.6);
+  EXPECT_EQ(cleaned, 1);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(HolePainterTest, AHeldFingerScratchesItsTexelOnce) {
+  stage.Down(OverTexel(5, 5));
+  stage.driver.Frames(30);
+  EXPECT_EQ(Holes(), 1);
+  EXPECT_NEAR(painter->CleaningPercent(), 1.0f / 1024, 1e-6);
+}
+
+TEST_F(HolePainterTest, OnlyItsOwnMeshIsScratchedAndOnlyWhileArmed) {
+  Layer("Glass", 1);  // in front, another name
+  stage.Down(OverTexel(5, 5));
+  stage.Up(OverTexel(5, 5));
+  EXPECT_EQ(painter->CleaningPercent(), 0);
+  EXPECT_EQ(Holes(), 0);
+}
+
+TEST_F(HolePainterTest, ADisarmedLayerIsLeftAlone) {
+  painter->isEnabled = false;
+  stage.Down(OverTexel(5, 5));
+  EXPECT_EQ(painter->CleaningPercent(), 0);
+}
+
+}  // namespace
+}  // namespace engine
