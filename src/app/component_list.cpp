@@ -60,6 +60,12 @@
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
 #include "services/notifications/notification_builder.h"
+#include "services/rate_me/close_button.h"
+#include "services/rate_me/panel_script.h"
+#include "services/rate_me/rate_button_script.h"
+#include "services/rate_me/star_script.h"
+#include "services/rate_me/text_script.h"
+#include "services/version_check/update_app_button.h"
 
 namespace engine {
 
@@ -150,6 +156,14 @@ void RegisterComponents() {
   r.Register<LocationSceneTutorial>("LocationSceneTutorial");
   // Local notifications as scenes describe them
   r.Register<NotificationBuilder>("NotificationBuilder");
+  // The button that asks for a pending update
+  r.Register<UpdateAppButton>("UpdateAppButton");
+  // The rate-me dialogue's parts
+  r.Register<rate_me::PanelScript>("PanelScript");
+  r.Register<rate_me::StarScript>("StarScript");
+  r.Register<rate_me::RateButtonScript>("RateButtonScript");
+  r.Register<rate_me::CloseButton>("CloseButton");
+  r.Register<rate_me::TextScript>("TextScript");
 }
 
 }  // namespace engine

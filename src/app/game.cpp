@@ -34,6 +34,7 @@
 #include "services/ads/small_banner_lifecycle.h"
 #include "services/analytics/analytics_engine_log.h"
 #include "services/analytics/analytics_mobile_log.h"
+#include "services/version_check/check_version_module.h"
 
 namespace engine {
 
@@ -65,14 +66,16 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
                                 &SmallBannerLifecycle::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AnalyticsMobileLog",
                                 &AnalyticsMobileLog::Subscribe);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "CheckVersionModule",
+                                &CheckVersionModule::StaticAwake);
   UseDeviceAdsMediation(platform.GetDevice());
 }
 
 const std::vector<std::string>& Game::BuildList() {
   // The boot scene has build index 0.
-  static const std::vector<std::string> names = {std::string(EnumName(Scenes::InitScene)),
-                                                 std::string(EnumName(Scenes::MainMenu)),
-                                                 std::string(EnumName(Scenes::SceneLocations))};
+  static const std::vector<std::string> names = {
+      std::string(EnumName(Scenes::InitScene)), std::string(EnumName(Scenes::MainMenu)),
+      std::string(EnumName(Scenes::SceneLocations)), std::string(EnumName(Scenes::RateMeScene))};
   return names;
 }
 
