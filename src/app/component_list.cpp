@@ -59,6 +59,7 @@
 #include "game/scene/highlighter_component.h"
 #include "game/tasks/tasks_manager.h"
 #include "game/tasks/tasks_manager_item.h"
+#include "locations/register_locations.h"
 #include "services/notifications/notification_builder.h"
 #include "services/rate_me/close_button.h"
 #include "services/rate_me/panel_script.h"
@@ -164,6 +165,8 @@ void RegisterComponents() {
   r.Register<rate_me::RateButtonScript>("RateButtonScript");
   r.Register<rate_me::CloseButton>("CloseButton");
   r.Register<rate_me::TextScript>("TextScript");
+  // The places
+  RegisterLocationComponents(r);
 }
 
 }  // namespace engine

@@ -121,8 +121,9 @@ void Shape::LocalBounds(glm::vec3& low, glm::vec3& high) const {
     case Kind::kExtrusion: {
       glm::vec2 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
       for (const glm::vec2& q : outline) lo = glm::min(lo, q), hi = glm::max(hi, q);
-      low = {lo, -half_height};
-      high = {hi, half_height};
+      // The rounding swells the outline by its own width.
+      low = {lo - rounding, -half_height};
+      high = {hi + rounding, half_height};
       return;
     }
     case Kind::kStripes:

@@ -233,6 +233,7 @@ int main(int argc, char** argv) {
   });
   engine::Application::Quitting().Add(nullptr, [&] { trace.Record("quit", ""); });
 
+  world.ApplyHandOver();
   if (!game.Boot(error, first_scene, extra_scenes)) {
     std::cerr << fmt::format("playtest: {}\n", error);
     return extra_scenes.empty() ? kLineFailed : kUsageError;

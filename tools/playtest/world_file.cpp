@@ -11,9 +11,25 @@
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
+#include "framework/scenes/buffer_manager.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace engine {
+namespace {
+
+std::optional<BufferManagerVars> HandOverKey(const std::string& name) {
+  using V = BufferManagerVars;
+  static const std::pair<const char*, V> kKeys[] = {{"LevelGrumokHouse", V::LevelGrumokHouse},
+                                                    {"IsLevelCompleted", V::IsLevelCompleted},
+                                                    {"ShowRateMe", V::ShowRateMe},
+                                                    {"SecondFlourPictureStep", V::SecondFlourPictureStep}};
+  for (const auto& [n, v] : kKeys)
+    if (name == n) return v;
+  return std::nullopt;
+}
+
+}  // namespace
+
 namespace {
 
 // Thrown with the node whose line the message belongs to.
@@ -149,6 +165,17 @@ void ReadWorld(const YAML::Node& root, WorldFile& out) {
                                                    {"failed", A::Failed},
                                                    {"unavailable", A::Unavailable}}));
       }
+    } else if (key == "handover") {
+      ExpectMap(value, "handover");
+      for (const auto& entry : value) {
+        const std::string name = entry.first.Scalar();
+        if (!HandOverKey(name)) throw BadWorld(entry.first, fmt::format("no hand-over value '{}'", name));
+        if (entry.second.Scalar() == "true" || entry.second.Scalar() == "false") {
+          out.handover.emplace_back(name, entry.second.as<bool>());
+        } else {
+          out.handover.emplace_back(name, entry.second.as<int>());
+        }
+      }
     } else if (key == "access_code") {
       out.tester.access_code = Text(value, "access_code");
     } else {
@@ -178,6 +205,17 @@ bool WorldFile::Read(const std::string& path, WorldFile& out, std::string& error
     return false;
   }
   return true;
+}
+
+void WorldFile::ApplyHandOver() const {
+  for (const auto& [name, value] : handover) {
+    BufferManagerVars key = *HandOverKey(name);
+    if (const bool* b = std::get_if<bool>(&value)) {
+      BufferManager::SetVar(key, *b);
+    } else {
+      BufferManager::SetVar(key, std::get<int>(value));
+    }
+  }
 }
 
 void WorldFile::ApplyTo(platform::SimulatedPlatform& device) const {

@@ -24,6 +24,7 @@ namespace engine {
 //     https://example.org/news.json: {status: 200, headers: {Content-Type: text/plain}, body: hi, delay: 0.5}
 //   ads: [watched, skipped, failed, unavailable]
 //   access_code: "2468"
+//   handover: {LevelGrumokHouse: 1, IsLevelCompleted: true}   # what the map hands a scene
 struct WorldFile {
   using Value = std::variant<int, float, std::string>;
   std::vector<std::pair<std::string, Value>> settings;
@@ -31,11 +32,14 @@ struct WorldFile {
   std::optional<std::string> platform_name, language, model;
   std::vector<std::pair<std::string, platform::SimulatedWeb::Answer>> web;
   platform::TesterWorld tester;
+  std::vector<std::pair<std::string, std::variant<int, bool>>> handover;
 
   // False with "FILE:LINE: reason" for an unreadable file, an unknown key or a bad value.
   static bool Read(const std::string& path, WorldFile& out, std::string& error);
   // Stores the settings (unsaved) and sets the device facts and web answers.
   void ApplyTo(platform::SimulatedPlatform& device) const;
+  // Puts the hand-over values in place, as the map does before it opens a scene.
+  void ApplyHandOver() const;
 };
 
 }  // namespace engine

@@ -63,6 +63,28 @@ TEST(ShapeDistance, MatchesKnownPoints) {
   for (const DistanceCase& c : Cases()) EXPECT_NEAR(c.shape.Distance(c.point), c.expected, 1e-3f) << c.name;
 }
 
+// The field samples only within the shapes' bounds, so whatever lies outside them is cut off.
+TEST(ShapeBounds, HoldTheWholeSurface) {
+  std::vector<DistanceCase> cases = Cases();
+  Shape rounded = Make(Shape::Kind::kExtrusion);
+  rounded.outline = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};
+  rounded.half_height = 0.1f;
+  rounded.rounding = 0.04f;
+  cases.push_back({"rounded extrusion", rounded, {}, 0});
+  for (const DistanceCase& c : cases) {
+    glm::vec3 low, high;
+    c.shape.LocalBounds(low, high);
+    const glm::vec3 middle = (low + high) * 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+      glm::vec3 beyond_high = middle, beyond_low = middle;
+      beyond_high[axis] = high[axis] + 1e-3f;
+      beyond_low[axis] = low[axis] - 1e-3f;
+      EXPECT_GE(c.shape.Distance(beyond_high), 0) << c.name << " past the high side of axis " << axis;
+      EXPECT_GE(c.shape.Distance(beyond_low), 0) << c.name << " past the low side of axis " << axis;
+    }
+  }
+}
+
 TEST(ShapeDistance, FollowsPlacementAndShrinksWithScale) {
   Shape s = Make(Shape::Kind::kEllipsoid);
   s.radii = glm::vec3(0.1f);
