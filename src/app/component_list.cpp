@@ -66,6 +66,7 @@
 #include "services/rate_me/rate_button_script.h"
 #include "services/rate_me/star_script.h"
 #include "services/rate_me/text_script.h"
+#include "services/tester/hidden_information.h"
 #include "services/version_check/update_app_button.h"
 
 namespace engine {
@@ -165,6 +166,8 @@ void RegisterComponents() {
   r.Register<rate_me::RateButtonScript>("RateButtonScript");
   r.Register<rate_me::CloseButton>("CloseButton");
   r.Register<rate_me::TextScript>("TextScript");
+  // The testers' door
+  r.Register<HiddenInformation>("HiddenInformation");
   // The places
   RegisterLocationComponents(r);
 }
