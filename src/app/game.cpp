@@ -26,6 +26,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/settings/application_info.h"
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
 #include "game/hints/finger_manager.h"
@@ -34,6 +35,7 @@
 #include "services/ads/small_banner_lifecycle.h"
 #include "services/analytics/analytics_engine_log.h"
 #include "services/analytics/analytics_mobile_log.h"
+#include "services/store/application_info.h"
 #include "services/version_check/check_version_module.h"
 
 namespace engine {
@@ -48,6 +50,12 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
     return LocalizationManager::GetString(key, default_text);
   });
   ConnectBundleDialogs();
+  // The framework's store links read the running application's own store record.
+  ApplicationInfo::SetSource([]() -> std::optional<ApplicationInfo> {
+    const std::optional<store::ApplicationInfo> record = store::ApplicationInfo::GetCurrent();
+    if (!record) return std::nullopt;
+    return ApplicationInfo{record->bundleId, record->trackId};
+  });
   using Stage = SelfStartingModules::Stage;
   UseDeviceAnalytics(platform);
   SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "AnalyticsEngineLog",
