@@ -24,6 +24,22 @@ namespace {
 
 TestHelper* Find() { return ServiceContainer::GameObject().GetComponent<TestHelper>(); }
 
+// The immediate-mode controls draw plain text: the markup's tags are left out.
+std::string WithoutTags(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '<') {
+      const size_t end = text.find('>', i);
+      if (end != std::string::npos) {
+        i = end;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 }  // namespace
 
 bool TestHelper::Exists() { return Find() != nullptr; }
@@ -109,8 +125,14 @@ void TestHelper::OnLateUpdate() {
 void TestHelper::RebuildInfo() {
   constexpr int kSecondsPerMinute = 60;
   const Scene* scene = World::Get().ActiveScene();
+  const std::string name = scene ? scene->Name() : std::string();
+  if (name != scene_name_) {
+    scene_name_ = name;
+    scene_since_ = Time::RealNow();
+  }
   const int now = static_cast<int>(Time::RealNow());
-  std::string info = fmt::format("Scene: <b>{}</b> : {} sec", scene ? scene->Name() : "", now);
+  std::string info =
+      fmt::format("Scene: <b>{}</b> : {} sec", name, static_cast<int>(Time::RealNow() - scene_since_));
   info += fmt::format("\nInter: {} (Count {}) {}",
                       AdsManager::IsAdReady(AdFormat::Interstitial) ? "Ready" : "Loading", interShownCount,
                       AdsManager::GetInfoLastActiveAd(AdFormat::Interstitial));
@@ -154,9 +176,10 @@ void TestHelper::Draw() {
   ImGui::End();
   if (!open) return;
   ImGui::SetNextWindowPos({systemInfoRect.x, systemInfoRect.y});
-  ImGui::SetNextWindowSize({systemInfoRect.width, systemInfoRect.height});
-  ImGui::Begin("TestHelperInfo", nullptr, kBare | ImGuiWindowFlags_NoInputs);
-  ImGui::TextUnformatted(totalSystemInfo.c_str());
+  ImGui::Begin("TestHelperInfo", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
+                   ImGuiWindowFlags_AlwaysAutoResize);
+  ImGui::TextUnformatted(WithoutTags(totalSystemInfo).c_str());
   ImGui::End();
   ImGui::SetNextWindowPos({mainBtnRect.x + 1.1f * mainBtnRect.width, mainBtnRect.y - mainBtnRect.height});
   ImGui::Begin("TestHelperScale", nullptr, kBare | ImGuiWindowFlags_AlwaysAutoResize);

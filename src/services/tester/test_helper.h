@@ -50,6 +50,8 @@ class TestHelper : public Component {
   void Draw();
   void RebuildInfo();
   int log_listener_ = -1;
+  std::string scene_name_;
+  double scene_since_ = 0;  // real seconds when the active scene last changed
 };
 
 }  // namespace engine
