@@ -18,6 +18,7 @@
 #include "framework/ads/ads_interop.h"
 #include "framework/core/catched_exception.h"
 #include "framework/services/delayed_call_handler.h"
+#include "framework/services/next_frame_call.h"
 #include "framework/settings/const_settings.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
@@ -224,7 +225,10 @@ void Window::AddRows(Object& parent) {
             [] { Application::GetPlatform().GetDevice().OpenUrl(ConstSettings::GetApplicationMarketURL()); });
   AddToggle(utilities, "Test Helper", TestHelper::Exists(),
             [](ChangeToggle&, bool on) { TestHelper::SetOn(on); });
-  AddButton(utilities, "Clear data", [] { Application::GetPlatform().GetSettings().DeleteAll(); });
+  AddButton(utilities, "Clear data", [] {
+    Application::GetPlatform().GetSettings().DeleteAll();
+    NextFrameCall::SavePrefs();
+  });
   AddButton(utilities, "Close", [this] { CloseWindow(); });
 
   Object& gameplay = Fill(AddHorizontal(column.GetObject())).GetObject();
