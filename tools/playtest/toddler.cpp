@@ -8,6 +8,7 @@
 #include <glm/common.hpp>
 
 #include "engine/scene/object.h"
+#include "engine/tween/tween_animation.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,8 @@ using Hittable = TargetFinder::Hittable;
 
 constexpr double kAimedAtThings = 0.8;  // share of aimed actions that go to touchable things
 constexpr double kDragToThing = 0.6;    // share of drags from a thing that end on another
+constexpr double kFollowNoticed = 0.5;  // share of aims at things that go to one seen moving
+constexpr int kNoticeActions = 4;       // actions for which a child remembers a thing that moved
 constexpr double kTapSeconds = 0.1;
 constexpr double kDoubleTapGap[] = {0.08, 0.2};  // seconds between the two taps
 constexpr double kDragSeconds[] = {0.7, 1.3};
@@ -48,6 +51,19 @@ platform::InputEvent Finger(Type type, glm::vec2 at, int pointer = 0) {
   return e;
 }
 
+// A tween of the scene's own running on the thing or above it: a wiggle, a bounce, a pulse. Endless
+// ones (a swaying garland) are the room's, not a call to the child.
+bool MovesByItself(const Object& object) {
+  std::vector<TweenAnimation*> tweens;
+  for (const Object* o = &object; o; o = o->Parent()) {
+    tweens.clear();
+    o->GetComponents(tweens);
+    for (const TweenAnimation* t : tweens)
+      if (const Tween* running = t->Current(); running && running->IsPlaying() && t->Loops >= 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // "612,340 Yard/Red Box", or the point alone in empty space.
@@ -77,9 +93,14 @@ int Toddler::Frames(double seconds) const {
 }
 
 Toddler::Aim Toddler::AimAtThing(const Screen& screen, const Object* other_than) {
-  std::vector<const Hittable*> choices;
-  for (const Hittable& h : screen.touchable)
-    if (h.object != other_than) choices.push_back(&h);
+  std::vector<const Hittable*> choices, noticed;
+  for (const Hittable& h : screen.touchable) {
+    if (h.object == other_than) continue;
+    choices.push_back(&h);
+    if (auto it = noticed_.find(h.object); it != noticed_.end() && it->second >= actions_)
+      noticed.push_back(&h);
+  }
+  if (!noticed.empty() && Uniform() < kFollowNoticed) choices = noticed;
   if (choices.empty()) choices.push_back(&screen.touchable.front());
   const Hittable& h = *choices[Index(choices.size())];
   return {h.points[Index(h.points.size())], h.object, h.object->Path()};
@@ -219,6 +240,9 @@ Toddler::Action Toddler::Next(const Scan& scan, bool roam) {
   Screen screen;
   for (Hittable& h : scan())
     (MayTouch(*h.object, roam) ? screen.touchable : screen.forbidden).push_back(std::move(h));
+  ++actions_;
+  for (const Hittable& h : screen.touchable)
+    if (MovesByItself(*h.object)) noticed_[h.object] = actions_ + kNoticeActions;
   Aim first;
   if (!screen.touchable.empty())
     first = AimAnywhere(screen, kAimedAtThings);

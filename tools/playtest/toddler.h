@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input.h"
@@ -19,7 +20,9 @@ class Object;
 // a long idle for reminders and hints to come. About four aimed actions in five go to what can be
 // touched. The way out (objects tagged WayOut, and all below them) is never aimed at unless
 // roaming, when the back key is pressed now and then too; what confirms quitting (tagged
-// ConfirmQuit) is never touched. The same seed and the same scenes give the same actions.
+// ConfirmQuit) is never touched. A child's eye goes to what moves by itself: a thing that wiggled,
+// bounced or pulsed lately (a running tween on it or above it) draws half of the aims at things.
+// The same seed and the same scenes give the same actions.
 class Toddler {
  public:
   static constexpr std::string_view kWayOutTag = "WayOut";
@@ -66,6 +69,10 @@ class Toddler {
   static Action Back();
 
   std::mt19937_64 random_;
+  // Things seen moving by themselves, with the last action that still remembers them. Only
+  // compared with what a scan finds, never followed.
+  std::unordered_map<const Object*, int> noticed_;
+  int actions_ = 0;
   glm::vec2 screen_;
   double frames_per_second_;
 };

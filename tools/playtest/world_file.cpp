@@ -12,6 +12,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "framework/scenes/buffer_manager.h"
+#include "game/progress/game_settings_custom.h"
 #include "platform/simulated/simulated_platform.h"
 
 namespace engine {
@@ -176,6 +177,8 @@ void ReadWorld(const YAML::Node& root, WorldFile& out) {
           out.handover.emplace_back(name, entry.second.as<int>());
         }
       }
+    } else if (key == "skill") {
+      out.skill = OneOf<int>(value, "skill", {{"easy", 0}, {"advanced", 1}});
     } else if (key == "access_code") {
       out.tester.access_code = Text(value, "access_code");
     } else {
@@ -208,6 +211,7 @@ bool WorldFile::Read(const std::string& path, WorldFile& out, std::string& error
 }
 
 void WorldFile::ApplyHandOver() const {
+  if (skill) GameSettingsCustom::SetSkill(static_cast<Skill>(*skill));
   for (const auto& [name, value] : handover) {
     BufferManagerVars key = *HandOverKey(name);
     if (const bool* b = std::get_if<bool>(&value)) {

@@ -25,6 +25,7 @@ namespace engine {
 //   ads: [watched, skipped, failed, unavailable]
 //   access_code: "2468"
 //   handover: {LevelGrumokHouse: 1, IsLevelCompleted: true}   # what the map hands a scene
+//   skill: advanced                                     # as if the drag play button was pressed
 struct WorldFile {
   using Value = std::variant<int, float, std::string>;
   std::vector<std::pair<std::string, Value>> settings;
@@ -33,12 +34,13 @@ struct WorldFile {
   std::vector<std::pair<std::string, platform::SimulatedWeb::Answer>> web;
   platform::TesterWorld tester;
   std::vector<std::pair<std::string, std::variant<int, bool>>> handover;
+  std::optional<int> skill;  // 0 taps, 1 drags
 
   // False with "FILE:LINE: reason" for an unreadable file, an unknown key or a bad value.
   static bool Read(const std::string& path, WorldFile& out, std::string& error);
   // Stores the settings (unsaved) and sets the device facts and web answers.
   void ApplyTo(platform::SimulatedPlatform& device) const;
-  // Puts the hand-over values in place, as the map does before it opens a scene.
+  // Puts the hand-over values and the skill in place, as the menu and the map do before a story.
   void ApplyHandOver() const;
 };
 

@@ -63,6 +63,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Read(const std::string& file, cons
             continue;
           }
           curve.property = c["property"].Scalar();
+          if (c["relative"]) curve.relative = c["relative"].as<bool>();
           bool on_off = curve.property == "active";
           std::vector<Keyframe> keys;
           for (const auto& k : c["keys"]) {

@@ -27,6 +27,8 @@ struct ClipCurve {
   int line = 0;  // where it was written, for errors found when it is bound
   // A composed clip's place: the rig's rest value on this axis, which players swap for the bone's own.
   std::optional<float> rig_rest;
+  // Keys are offsets from where the property stood when the clip began, not values of their own.
+  bool relative = false;
 };
 
 // Curves and events over a length of seconds, looping or held at the end.
@@ -36,6 +38,7 @@ struct ClipCurve {
 //   curves:
 //     - {path: Ears, property: euler.z, keys: [[0, 0], [0.75, 20], [1.5, 0]]}
 //     - {property: active, keys: [[0, 1], [1.2, 0]]}      # on/off keys hold their value
+//     - {property: position.y, relative: true, keys: [[0, 0], [0.6, -0.75]]}   # from where it was
 //   events:
 //     - {time: 1.5, method: OnEndEatCarrot, arg: 1}
 //

@@ -318,7 +318,7 @@ void Animator::Write() {
     }
   };
   std::vector<Sum> sums;
-  auto add = [&](const Playing& p, float weight) {
+  auto add = [&](Playing& p, float weight) {
     if (p.state < 0 || weight <= 0) return;
     const auto& s = controller_->states[p.state];
     auto w = Weights(p.state);
@@ -337,8 +337,8 @@ void Animator::Write() {
         if (it == sums.end())
           it = sums.insert(sums.end(), Sum{target, property, curve.property.starts_with("euler.")});
         double k = static_cast<double>(weight) * w[i];
-        it->value +=
-            k * it->Unwrap(rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(seconds)));
+        const float value = rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(seconds));
+        it->value += k * it->Unwrap(p.starts.Adjust(curve, *target, *property, value));
         it->weight += k;
       }
     }

@@ -6,6 +6,7 @@
 
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/relative_starts.h"
 #include "engine/animation/rest_places.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component.h"
@@ -67,6 +68,7 @@ class Animator : public Component, public Animated {
     int state = -1;
     double time = 0;           // normalised
     bool start_fired = false;  // events at the very start have fired
+    RelativeStarts starts;     // where the state's relative curves move from
     float Length(const Animator& a) const;
   };
   void PlayByName(std::string name) { Play(name); }

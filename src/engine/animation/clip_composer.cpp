@@ -18,6 +18,7 @@ constexpr float kWindUpBlend = 0.6f;       // poses eased at least this long win
 constexpr float kPoseMoveDuration = 1.4f;  // seconds of lie_down, sit_down, stand_up
 constexpr float kTurnTolerance = 0.02f;    // degrees a curve may stray from the composed motion
 constexpr float kMoveTolerance = 0.0002f;  // metres
+constexpr float kSizeTolerance = 0.001f;   // share of a bone's size
 
 struct PoseMove {
   std::string_view motion, pose;
@@ -51,7 +52,10 @@ void LayPoses(std::vector<Placed> placed, MotionTracks& base) {
         if (b.bone == bone) set = &b;
       if (!set && !p.pose->all) continue;
       for (int c = 0; c < kChannelCount; ++c) {
-        const float target = !set ? 0.f : c < 3 ? set->turn[c] : set->move[c - 3];
+        const bool size = Channel(c) == Channel::Scale;
+        if (size && set && !set->scale) continue;  // naming a bone to turn it keeps its size
+        if (!size && set && set->size_only) continue;
+        const float target = !set ? 0.f : size ? *set->scale - 1 : c < 3 ? set->turn[c] : set->move[c - 3];
         std::vector<float>& track = base.Track(bone, Channel(c));
         const float from = base.Sample(bone, Channel(c), p.at);
         for (int i = std::max(0, first); i < base.Samples(); ++i) {
@@ -305,19 +309,38 @@ std::shared_ptr<AnimationClip> ClipComposer::Compose(const std::string& file, co
   FollowThrough::Apply(rig, tracks, followers);
 
   // Every bone's turn is written, so that a clip leaves no bone where another clip put it; a bone's
-  // place is written where a pose of the rig or this clip moves it.
+  // place and size are written where a pose of the rig or this clip moves or sizes it, and always
+  // for the root, which carries the whole character.
   constexpr const char* kAxes[] = {"x", "y", "z"};
   for (int b = 0; b < bones; ++b) {
     const Rig::Bone& bone = rig.Bones()[size_t(b)];
-    bool placed_anywhere = bone.parent < 0;
+    bool placed_anywhere = bone.parent < 0, sized_anywhere = bone.parent < 0;
     for (const PoseSet* set : {&poses, own.get()}) {
       if (!set) continue;
       for (const auto& pose : set->Poses())
-        for (const auto& bp : pose.bones)
+        for (const auto& bp : pose.bones) {
           if (bp.bone == b && bp.move != glm::vec3(0)) placed_anywhere = true;
+          if (bp.bone == b && bp.scale) sized_anywhere = true;
+        }
     }
     for (int c = 0; c < 3; ++c) placed_anywhere = placed_anywhere || tracks.Moves(b, Channel(c + 3));
-    for (int c = 0; c < kChannelCount; ++c) {
+    sized_anywhere = sized_anywhere || tracks.Moves(b, Channel::Scale);
+    if (sized_anywhere) {
+      std::vector<float> values = tracks.Track(b, Channel::Scale);
+      // A settle past nothing would turn the bone inside out.
+      for (float& v : values) v = std::max(0.f, v + 1);
+      const AnimationCurve size(Reduce(tracks, values, kSizeTolerance));
+      for (const char* axis : kAxes) {
+        ClipCurve curve;
+        curve.path = bone.path;
+        curve.property = fmt::format("scale.{}", axis);
+        curve.curve = size;
+        curve.curve.SmoothTangents();
+        curve.line = LineOf(node);
+        clip->curves.push_back(std::move(curve));
+      }
+    }
+    for (int c = 0; c < 6; ++c) {
       const bool move = c >= 3;
       if (move && !placed_anywhere) continue;
       std::vector<float> values = tracks.Track(b, Channel(c));

@@ -29,9 +29,11 @@ namespace engine {
 //   events:
 //     - {time: 2.4, method: OnNodded}
 //
-// Motions take `duration`, `amount`, `side` (L or R), and for walk and sneak `step` (metres) and
-// `pace` (steps a second). lie_down, sit_down and stand_up ease into the lie, sit and stand poses
-// with a wind-up and a settle. Unknown motions, poses, bones and keys are errors with file and line.
+// The root bone carries the whole character: a pose that moves or sizes it moves or shrinks all of
+// it (`gone: {hips: {move: [0, 0.2, -0.9], scale: 0}}`), and a clip that does not loop holds its
+// last frame. Motions take `duration`, `amount`, `side` (L or R), and for walk and sneak `step`
+// (metres) and `pace` (steps a second). lie_down, sit_down and stand_up ease into the lie, sit and stand
+// poses with a wind-up and a settle. Unknown motions, poses, bones and keys are errors with file and line.
 struct ClipComposer {
   // True when the node is a composed clip (it names a rig).
   static bool IsComposed(const YAML::Node& node) { return node.IsMap() && node["rig"]; }

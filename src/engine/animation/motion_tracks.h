@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// A bone's six animated numbers: its turn about x, y, z (degrees) and its move along x, y, z
-// (metres from its rest place).
-enum class Channel { TurnX, TurnY, TurnZ, MoveX, MoveY, MoveZ };
-inline constexpr int kChannelCount = 6;
+// A bone's seven animated numbers: its turn about x, y, z (degrees), its move along x, y, z
+// (metres from its rest place) and its size (a share added to its own, so 0 keeps it and -1
+// shrinks it to nothing, and with it everything it carries).
+enum class Channel { TurnX, TurnY, TurnZ, MoveX, MoveY, MoveZ, Scale };
+inline constexpr int kChannelCount = 7;
 
 // Every bone's channels sampled evenly over a clip's length, where poses and motions are laid and
 // summed before they become curves. In a looping clip what runs past the end comes round again.

@@ -48,12 +48,16 @@ std::shared_ptr<const PoseSet> PoseSet::Read(const std::string& file, const YAML
       }
       bool ok = true;
       if (b.second.IsMap()) {
+        bone_pose.size_only = b.second["scale"] && !b.second["turn"] && !b.second["move"];
         for (const auto& k : b.second) {
           const std::string key = k.first.Scalar();
           if (key == "turn")
             ok = ok && ReadVec3(k.second, bone_pose.turn);
           else if (key == "move")
             ok = ok && ReadVec3(k.second, bone_pose.move);
+          else if (key == "scale")
+            ok = ok && k.second.IsScalar() &&
+                 YAML::convert<float>::decode(k.second, bone_pose.scale.emplace()) && *bone_pose.scale >= 0;
           else
             ok = false;
         }
@@ -61,7 +65,8 @@ std::shared_ptr<const PoseSet> PoseSet::Read(const std::string& file, const YAML
         ok = ReadVec3(b.second, bone_pose.turn);
       }
       if (!ok) {
-        errors.push_back({file, LineOf(b.second), "a bone's pose is [x, y, z] degrees or {turn, move}"});
+        errors.push_back(
+            {file, LineOf(b.second), "a bone's pose is [x, y, z] degrees or {turn, move, scale}"});
         continue;
       }
       pose.bones.push_back(bone_pose);

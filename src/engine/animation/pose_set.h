@@ -2,6 +2,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,18 +15,22 @@
 namespace engine {
 
 // A rig's named poses: each sets some bones to a turn (degrees x y z) and a move (metres from the
-// rest place); the bones it does not name keep what they had. "rest" is always there and sets
-// every bone back.
+// rest place), and may size a bone (1 as modelled); the bones it does not name keep what they had,
+// a bone named without a scale keeps its size, and one given only a scale keeps its turn and place.
+// "rest" is always there and sets every bone back.
 //
 //   poses:
 //     arms_down: {armR: [0, 0, -62], forearmR: [0, 0, -30]}
 //     mouth_open: {mouth: {move: [0, 0, -0.03]}}
+//     gone: {hips: {scale: 0}}
 class PoseSet {
  public:
   struct BonePose {
     int bone = 0;
     glm::vec3 turn{0};
     glm::vec3 move{0};
+    std::optional<float> scale;  // none keeps the size the bone had
+    bool size_only = false;      // only a scale was given: the turn and place stay as they were
   };
   struct Pose {
     std::string name;

@@ -21,6 +21,7 @@ void Animation::OnStart() {
 
 void Animation::Play(std::shared_ptr<const AnimationClip> c, PlayMode m) {
   playing_ = std::move(c);
+  starts_.Clear();
   mode = m;
   elapsed_ = 0;
   time_ = 0;
@@ -84,7 +85,9 @@ void Animation::Write() {
     Object* target = curve.path.empty() ? &GetObject() : GetObject().Find(curve.path);
     const auto* property = AnimatableProperties::Get().Find(curve.property);
     if (target && property)
-      property->set(*target, rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(time_)));
+      property->set(*target, starts_.Adjust(curve, *target, *property,
+                                            rest_places_.Adjust(curve, *target, *property,
+                                                                curve.curve.Evaluate(time_))));
   }
 }
 

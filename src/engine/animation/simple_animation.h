@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_system.h"
+#include "engine/animation/relative_starts.h"
 #include "engine/animation/rest_places.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_codec.h"
@@ -52,6 +53,7 @@ class Animation : public Component, public Animated {
 
   std::shared_ptr<const AnimationClip> playing_;
   RestPlaces rest_places_;
+  RelativeStarts starts_;
   double elapsed_ = 0;  // seconds since Play
   float time_ = 0;
   bool start_fired_ = false;

@@ -358,5 +358,45 @@ states:
   AnimatableProperties::Get().Reset();
 }
 
+// A relative curve moves a prop from wherever the code put it just before its state began: a carrot
+// set down in two places falls the same 0.75 from each, stays down while the state holds its end,
+// and is the code's to move again once the state it goes on to no longer writes it.
+TEST_F(AnimatorTest, RelativeCurvesMoveFromWhereTheStateBegan) {
+  Make(R"(clips:
+  fall:
+    length: 1
+    curves:
+      - {property: position.y, relative: true, keys: [[0, 0], [0.5, -0.75], [1, -0.75]]}
+      - {property: euler.z, relative: true, keys: [[0, 0], [1, 90]]}
+  rest: {length: 1, loop: true}
+default: Rest
+states:
+  - {name: Rest, clip: rest}
+  - {name: Fall, clip: fall}
+transitions:
+  - {from: Fall, to: Rest, exit_time: 1}
+)");
+  Frame(0.1);
+  struct Case {
+    glm::vec3 put;
+    float turned;
+  };
+  for (const Case& c : {Case{{1, 2, 3}, 0}, Case{{-2, 1.5f, 0}, 350}}) {
+    SCOPED_TRACE(c.put.x);
+    hero->GetTransform().SetLocalPosition(c.put);
+    hero->GetTransform().SetLocalEuler({0, 0, c.turned});
+    animator->Play("Fall");
+    Frames(6, 0.1);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().y, c.put.y - 0.75f, 1e-4);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().x, c.put.x, 1e-6);
+    EXPECT_NEAR(DeltaAngle(hero->GetTransform().LocalEuler().z, c.turned + 54), 0, 1e-2);
+    Frames(5, 0.1);
+    EXPECT_EQ(animator->CurrentState().name, "Rest");
+    hero->GetTransform().SetLocalPosition({0, 0, 0});
+    Frame(0.1);
+    EXPECT_EQ(hero->GetTransform().LocalPosition(), glm::vec3(0));
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

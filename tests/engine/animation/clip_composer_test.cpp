@@ -206,6 +206,48 @@ TEST_F(ClipComposerTest, AClipsOwnPosesReachTheBonesItsCharacterAdds) {
   EXPECT_EQ(errors_[0].Text(), "clip.yaml:4: pose 'curled': the tiny rig has no bone 'tail1'");
 }
 
+// The root carries the whole character: a clip moves and shrinks all of it through the root's pose,
+// a later pose that only turns the root keeps its size, one that only sizes it keeps its turn and
+// place, and a wound-up shrink never turns it inside out. Every clip writes the root's size, so a
+// clip that shrank the character is undone by the next.
+TEST_F(ClipComposerTest, TheRootMovesAndSizesTheWholeCharacter) {
+  auto clip = Compose(
+      "{rig: tiny, length: 3, idle: false, "
+      "poses: {dive: {hips: {move: [0, 0.2, -0.9]}}, gone: {hips: {scale: 0}}, tip: {hips: [-40, 0, 0]}}, "
+      "timeline: [{at: 0.9, pose: dive, blend: 0.3}, {at: 1, pose: gone, blend: 0.8}, "
+      "{at: 2, pose: tip, blend: 0.3}]}");
+  ASSERT_TRUE(clip) << errors_[0].Text();
+  struct Case {
+    const char* property;
+    float time;
+    float value;
+  };
+  const Case cases[] = {
+      {"scale.y", 0.5f, 1},       {"scale.x", 1.9f, 0}, {"position.z", 1.9f, -0.9f},
+      {"position.y", 1.9f, 0.6f}, {"scale.z", 2.9f, 0}, {"euler.x", 2.9f, -40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.property) + " at " + std::to_string(c.time));
+    const AnimationCurve* curve = CurveOf(*clip, "hips", c.property);
+    ASSERT_NE(curve, nullptr);
+    EXPECT_NEAR(curve->Evaluate(c.time), c.value, 0.01f + std::abs(c.value) * 0.01f);
+  }
+  for (float t = 0; t <= 3; t += 0.01f)
+    EXPECT_GE(CurveOf(*clip, "hips", "scale.y")->Evaluate(t), -1e-3f) << t;
+
+  auto plain = Compose("{rig: tiny, length: 1, timeline: [{at: 0, motion: nod}]}");
+  ASSERT_TRUE(plain);
+  ASSERT_NE(CurveOf(*plain, "hips", "scale.x"), nullptr);
+  EXPECT_FLOAT_EQ(CurveOf(*plain, "hips", "scale.x")->Evaluate(0.5f), 1);
+  EXPECT_EQ(CurveOf(*plain, "hips/chest", "scale.x"), nullptr);
+
+  errors_.clear();
+  EXPECT_FALSE(
+      PoseSet::Read("poses.yaml", YAML::Load("poses:\n  big:\n    hips: {scale: -1}\n"), *rig_, errors_));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0].line, 3);
+}
+
 // Walking in place keeps the standing foot planted: over a step it is carried back by the step
 // at an even speed, whether the leg is one segment or bends at a knee on the way to the foot.
 // A chew opens and shuts the mouth a few times a second with both cheeks puffed outwards, and the
@@ -393,6 +435,40 @@ TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
   EXPECT_NEAR(hero->Find("hips")->GetTransform().LocalPosition().y, 0.6f - 0.2f, 1e-3f);
   const glm::vec3 mouth = hero->Find("hips/chest/head/mouth")->GetTransform().LocalPosition();
   EXPECT_NEAR(glm::distance(mouth, tall->Bones()[size_t(tall->Find("mouth"))].rest_local), 0, 1e-3f);
+}
+
+// A character that jumps forward and shrinks into nothing stays gone once the clip has ended: every
+// vertex lies where the root went, and stays there.
+TEST(ComposedClipPlayback, AOneShotShrinkHoldsTheCharacterGoneWhereItWent) {
+  testing::SteppedEngine engine;
+  std::vector<SceneError> errors;
+  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  ASSERT_TRUE(rig);
+  engine.AddResource(std::string(Rig::kResource), kRigYaml);
+  engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
+  engine.AddResource("animation/tiny/vanish.yaml",
+                     "rig: tiny\nlength: 1\nposes: {gone: {hips: {move: [0, 0.1, -0.9], scale: 0}}}\n"
+                     "timeline: [{at: 0.2, pose: gone, blend: 0.6}]\n");
+  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*rig));
+  engine.AddResource("models/tiny.lmesh", std::string(bytes.begin(), bytes.end()));
+
+  Object* hero = Object::Create("Hero");
+  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
+  renderer->Mesh = "models/tiny.lmesh";
+  ASSERT_TRUE(renderer->FindOrMakeBones());
+  auto* animator = hero->AddComponent<Animator>();
+  auto controller = AnimatorController::Parse(
+      "hero.yaml", "default: Jump\nstates:\n  - {name: Jump, clip: animation/tiny/vanish.yaml}\n", errors);
+  ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0].Text());
+  animator->SetController(controller);
+
+  const glm::vec3 gone_to(0, 0.5f, -0.9f);
+  for (int frames : {70, 120}) {
+    engine.Frames(frames);
+    SCOPED_TRACE(frames);
+    for (const MeshVertex& v : renderer->Data()->vertices)
+      EXPECT_LT(glm::distance(BonePalette::Skin(v, renderer->Palette()), gone_to), 1e-3f);
+  }
 }
 
 // Every clip the game ships composes against the real rigs and poses, and every rig has its shared

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/rig.h"
+#include "engine/stepped_engine.h"
+
+namespace engine {
+namespace {
+
+// The game's state machines read as the game reads them, over a copy of the shipped clips and rigs.
+class ShippedControllers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("LAMPLIGHT_SOURCE");
+    ASSERT_NE(source, nullptr);
+    root_ = std::filesystem::path(source) / "assets";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "animation"))
+      if (entry.is_regular_file()) Copy(std::filesystem::relative(entry.path(), root_).string());
+    Copy(std::string(Rig::kResource));
+  }
+  void Copy(const std::string& path) {
+    std::ifstream in(root_ / path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    engine_.AddResource(path, text.str());
+  }
+  std::shared_ptr<const AnimatorController> Load(const std::string& path) {
+    std::vector<SceneError> errors;
+    auto controller = ControllerLibrary::Get().Load(path, errors);
+    for (const SceneError& e : errors) ADD_FAILURE() << e.Text();
+    return controller;
+  }
+
+  std::filesystem::path root_;
+  testing::SteppedEngine engine_;
+};
+
+TEST_F(ShippedControllers, EveryControllerAndAllItsClipsRead) {
+  int read = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "animation")) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".controller.yaml")) continue;
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Load(std::filesystem::relative(entry.path(), root_).string()));
+    ++read;
+  }
+  EXPECT_GE(read, 6);
+}
+
+// The kitchen's story plays these states by name and hears these events: the short acts go back to
+// rest by themselves, the ones that end a part of the story hold, and each event comes where the
+// story's step needs it.
+TEST_F(ShippedControllers, TheKitchenHasTheStatesAndEventsItsStoryCalls) {
+  struct Case {
+    const char* controller;
+    const char* state;
+    bool loops;
+    bool returns;                     // goes back to the default state at its end
+    std::vector<std::string> events;  // in time order
+  };
+  const Case cases[] = {
+      {"animation/hare/kitchen.controller.yaml", "Idle", true, false, {}},
+      {"animation/hare/kitchen.controller.yaml", "EatCarrot", false, true, {}},
+      {"animation/hare/kitchen.controller.yaml", "Reaction", false, true, {"OnHlopokAnimationEvent"}},
+      {"animation/hare/kitchen.controller.yaml",
+       "Drum",
+       false,
+       true,
+       {"OnSterAnimationEvent", "OnSterAnimationEvent"}},
+      {"animation/hare/kitchen.controller.yaml",
+       "Jump",
+       false,
+       false,
+       {"OnSterAnimationEvent", "OnHideCylinder"}},
+      {"animation/hare/kitchen.controller.yaml", "Sleep_Loop", true, false, {}},
+      {"animation/kitchen/carrot.controller.yaml", "Idle", true, false, {}},
+      {"animation/kitchen/carrot.controller.yaml",
+       "Eat",
+       false,
+       true,
+       {"OnPart1AnimationEvent", "OnPart2AnimationEvent", "OnPart3AnimationEvent",
+        "OnEndFalingAnimationEvent"}},
+      {"animation/kitchen/hat.controller.yaml", "Idle", true, false, {}},
+      {"animation/kitchen/hat.controller.yaml", "MagicJump", false, false, {"OnMagicJumpEndAnimEvent"}},
+      {"animation/kitchen/hat.controller.yaml", "Jump", false, false, {}},
+      {"animation/kitchen/hat.controller.yaml", "Sleep_Loop", true, false, {}},
+      {"animation/kitchen/drum.controller.yaml", "Idle", true, false, {}},
+      {"animation/kitchen/drum.controller.yaml", "Drum", false, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.controller) + " " + c.state);
+    auto controller = Load(c.controller);
+    ASSERT_TRUE(controller);
+    const int state = controller->FindState(c.state);
+    ASSERT_GE(state, 0);
+    const AnimationClip& clip = *controller->states[size_t(state)].clips.at(0).clip;
+    EXPECT_EQ(clip.loop, c.loops);
+    bool returns = false;
+    for (const auto& t : controller->transitions)
+      returns = returns || (t.from == state && t.exit_time && t.to == controller->default_state);
+    EXPECT_EQ(returns, c.returns);
+    std::vector<std::string> events;
+    for (const AnimationEvent& e : clip.events) events.push_back(e.method);
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+// The moments the story's steps rely on: the leftover and the hat's readiness come at their clips'
+// very ends, when nothing moves any more, and the hare is gone when he says so.
+TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
+  auto clip_of = [&](const char* controller, const char* state) {
+    auto c = Load(controller);
+    return c ? c->states[size_t(c->FindState(state))].clips.at(0).clip : nullptr;
+  };
+  for (auto [controller, state] : {std::pair{"animation/kitchen/carrot.controller.yaml", "Eat"},
+                                   std::pair{"animation/kitchen/hat.controller.yaml", "MagicJump"}}) {
+    SCOPED_TRACE(state);
+    auto clip = clip_of(controller, state);
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->events.back().time, clip->length);
+    for (const ClipCurve& curve : clip->curves)
+      EXPECT_NEAR(curve.curve.Evaluate(clip->length * 0.97f), curve.curve.Evaluate(clip->length), 1e-3f)
+          << curve.property;
+  }
+  auto jump = clip_of("animation/hare/kitchen.controller.yaml", "Jump");
+  ASSERT_TRUE(jump);
+  const float hidden = jump->events.back().time;
+  int sizes = 0;
+  for (const ClipCurve& curve : jump->curves) {
+    if (curve.path != "hips" || !curve.property.starts_with("scale.")) continue;
+    ++sizes;
+    for (float t = hidden; t <= jump->length; t += 0.05f) EXPECT_NEAR(curve.curve.Evaluate(t), 0, 1e-3f) << t;
+  }
+  EXPECT_EQ(sizes, 3);
+}
+
+}  // namespace
+}  // namespace engine
