@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
 
 #include "bake/occlusion.h"
 #include "bake/paint_cut.h"
@@ -19,6 +20,20 @@ constexpr float kNoOcclusionAboveEmission = 0.9f;
 // Occlusion samples start this far off the surface, in cells, so a vertex does not shade itself.
 constexpr float kLiftCells = 0.5f;
 
+// Turns a part's normals toward the surface it follows where they lie just under it: fully at that
+// surface, not at all `follow_depth` below it.
+void FollowNormals(const Part& part, SurfaceMesh& mesh) {
+  constexpr float kGradientStep = 0.001f;  // metres; finer than any cell
+  for (std::size_t v = 0; v < mesh.VertexCount(); ++v) {
+    const glm::vec3 p = mesh.positions[v];
+    const float share = std::clamp(1 + part.follow->Distance(p) / part.follow_depth, 0.0f, 1.0f);
+    if (share <= 0) continue;
+    const glm::vec3 along = part.follow->Gradient(p, kGradientStep);
+    if (glm::dot(along, along) < 1e-12f) continue;
+    mesh.normals[v] = glm::normalize(glm::mix(mesh.normals[v], glm::normalize(along), share));
+  }
+}
+
 }  // namespace
 
 engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) {
@@ -29,7 +44,8 @@ engine::MeshData BakeModel(const Model& model, int threads, BakeReport* report) 
     SurfaceMesh mesh = SurfaceNets(part.field, part.cell, part.colour);
     for (const Paint& paint : part.paints) ApplyPaint(paint, mesh);
     raw[std::size_t(i)] = mesh.TriangleCount();
-    Simplify(mesh, model.tolerance);
+    Simplify(mesh, part.tolerance > 0 ? std::min(part.tolerance, model.tolerance) : model.tolerance);
+    if (part.follow) FollowNormals(part, mesh);
     meshes[std::size_t(i)] = std::move(mesh);
   });
 

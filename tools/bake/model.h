@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,11 +34,19 @@ struct Part {
   MaterialKind material = MaterialKind::kMatte;
   engine::Shading shading = engine::Shading::kMatte;
   float cell = 0.015f;  // metres between samples of the field
+  // Metres the simplified part may stray at most, whatever the model allows: a face's painted
+  // details keep their outlines in a coarse version too. 0 leaves it to the model.
+  float tolerance = 0;
   bool casts_occlusion = true;
   // Off for a part that turns out from under another (a lid), where rest-pose darkness would show.
   bool takes_occlusion = true;
   Field field;
   std::vector<Paint> paints;
+  // An earlier part whose colour and soft paint this one wears, and whose surface its normals turn to
+  // where they lie within `follow_depth` metres under it, so that a swell pushed out from under
+  // that skin leaves it with no visible rim.
+  std::shared_ptr<const Field> follow;
+  float follow_depth = 0;
   // Indices into the model's bones that share this part; empty means the rig's root.
   std::vector<int> bones;
 };

@@ -386,15 +386,21 @@ class Reader {
     return copies;
   }
 
+  // The last part read under that name, or -1.
+  int EarlierPart(const std::string& name) const {
+    for (size_t i = model_.parts.size(); i-- > 0;)
+      if (model_.parts[i].name == name) return int(i);
+    return -1;
+  }
+
   // The front surface (from -z) of an earlier part under x, y of the frame, as an offset in the frame.
   glm::vec3 Stick(const YAML::Node& stick, const Context& context) const {
     if (!stick.IsMap()) Fail(stick, context, "stick takes part, x and y");
     CheckKeys(stick, context, {"part", "x", "y"});
     const std::string name = Word(Require(stick, "part", context), context);
-    const Part* part = nullptr;
-    for (const Part& p : model_.parts)
-      if (p.name == name) part = &p;
-    if (!part) Fail(stick, context, fmt::format("stick names no earlier part '{}'", name));
+    const int index = EarlierPart(name);
+    if (index < 0) Fail(stick, context, fmt::format("stick names no earlier part '{}'", name));
+    const Part* part = &model_.parts[size_t(index)];
     const float x = Number(Require(stick, "x", context), context);
     const float y = Number(Require(stick, "y", context), context);
     // Sphere tracing along the frame's +z; distances shrink by the frame's scale along z.
@@ -491,6 +497,15 @@ class Reader {
         Fail(p, context, "extrude takes an outline, a star or a heart");
       }
       if (s.outline.size() < 3) Fail(p, context, "an outline needs three points or more");
+    } else if (kind == "skin") {
+      CheckKeys(p, context, {"part", "grow"});
+      s.kind = Shape::Kind::kSkin;
+      const std::string name = Word(Require(p, "part", context), context);
+      const int part = EarlierPart(name);
+      if (part < 0) Fail(p, context, fmt::format("skin names no earlier part '{}'", name));
+      s.skin = std::make_shared<const Field>(model_.parts[size_t(part)].field);
+      s.skin_frame = part_frames_[size_t(part)];
+      s.grow = p["grow"] ? Number(p["grow"], context, -1, 1) : 0;
     } else if (kind == "stripes") {
       CheckKeys(p, context, {"period", "width"});
       s.kind = Shape::Kind::kStripes;
@@ -501,7 +516,7 @@ class Reader {
   }
 
   static bool IsShapeKind(const std::string& key) {
-    for (const char* k : {"ellipsoid", "box", "cylinder", "torus", "tube", "extrude", "stripes"})
+    for (const char* k : {"ellipsoid", "box", "cylinder", "torus", "tube", "extrude", "stripes", "skin"})
       if (key == k) return true;
     return false;
   }
@@ -585,7 +600,8 @@ class Reader {
         ReadShapes(t.body, placed, sink);
       } else {
         Shape shape = ReadShape(kind, node[kind], context);
-        shape.Place(placed.frame);
+        // A skin lies where its part does, moved only as this frame differs from the part's own.
+        shape.Place(kind == "skin" ? placed.frame * glm::inverse(shape.skin_frame) : placed.frame);
         sink(shape, placed.op, placed.blend);
       }
     }
@@ -622,13 +638,14 @@ class Reader {
 
   void ReadPart(const YAML::Node& node, const Context& outer) {
     CheckKeys(node, outer,
-              {"name", "colour", "material", "shading", "cell", "occludes", "occluded", "shapes", "paint",
-               "at", "turn", "scale", "bone"});
+              {"name", "colour", "material", "shading", "cell", "tolerance", "occludes", "occluded", "shapes",
+               "paint", "follow", "at", "turn", "scale", "bone"});
     Context context = outer;
     context.frame = outer.frame * LocalFrame(node, outer, glm::vec3(0));
     Part part;
     part.name = node["name"] ? Word(node["name"], context) : fmt::format("part{}", model_.parts.size());
-    part.colour = Colour(Require(node, "colour", context), context);
+    // A part that follows another wears its colour and needs none of its own.
+    if (!node["follow"] || node["colour"]) part.colour = Colour(Require(node, "colour", context), context);
     if (node["material"]) {
       static const std::map<std::string, MaterialKind> kKinds{
           {"matte", MaterialKind::kMatte}, {"felt", MaterialKind::kFelt}, {"gloss", MaterialKind::kGloss},
@@ -650,8 +667,24 @@ class Reader {
     }
     part.bones = node["bone"] ? BoneList(node["bone"], context) : context.bones;
     if (node["cell"]) part.cell = Number(node["cell"], context, kMinCell, kMaxCell);
+    if (node["tolerance"]) part.tolerance = Number(node["tolerance"], context, 0.0001f, 0.05f);
     if (node["occludes"]) part.casts_occlusion = Value(node["occludes"], context).as<bool>();
     if (node["occluded"]) part.takes_occlusion = Value(node["occluded"], context).as<bool>();
+    if (const YAML::Node follow = node["follow"]) {
+      if (!follow.IsMap()) Fail(follow, context, "follow takes part and depth");
+      CheckKeys(follow, context, {"part", "depth"});
+      const std::string name = Word(Require(follow, "part", context), context);
+      const int index = EarlierPart(name);
+      if (index < 0) Fail(follow, context, fmt::format("follow names no earlier part '{}'", name));
+      const Part& followed = model_.parts[size_t(index)];
+      part.follow = std::make_shared<const Field>(followed.field);
+      part.follow_depth = Number(Require(follow, "depth", context), context, 1e-4f, 1);
+      // The followed skin's colour and soft paint come first, so the part reads as that skin; crisp
+      // details (freckles, stripes) stay on the skin rather than cut the part's coarser mesh.
+      part.colour = followed.colour;
+      for (const Paint& paint : followed.paints)
+        if (paint.soft > 0) part.paints.push_back(paint);
+    }
     ReadShapes(Require(node, "shapes", context), context,
                [&](const Shape& s, Field::Op op, float blend) { part.field.Combine(s, op, blend); });
     if (part.field.Empty()) Fail(node, context, "a part needs shapes");
@@ -669,6 +702,7 @@ class Reader {
       }
     }
     model_.parts.push_back(std::move(part));
+    part_frames_.push_back(context.frame);
   }
 
   // A tail given as a bone's name, resolved once the rig is whole.
@@ -678,6 +712,7 @@ class Reader {
   };
 
   Model model_;
+  std::vector<glm::mat4> part_frames_;  // the frame each of model_.parts was written in
   std::map<std::string, Template> templates_;
   std::map<std::string, RigTemplate> rigs_;
   std::vector<std::pair<int, NamedTail>> tail_names_;

@@ -1,5 +1,7 @@
 #include "bake/shape.h"
 
+#include "bake/field.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -89,6 +91,8 @@ float Shape::LocalDistance(glm::vec3 p) const {
       const float f = p.y / period - std::floor(p.y / period);
       return std::abs(f - 0.5f) * period - width * 0.5f;
     }
+    case Kind::kSkin:
+      return skin->Distance(p) - grow;
   }
   return std::numeric_limits<float>::max();
 }
@@ -129,6 +133,10 @@ void Shape::LocalBounds(glm::vec3& low, glm::vec3& high) const {
     case Kind::kStripes:
       high = glm::vec3(1e4f);
       break;
+    case Kind::kSkin:
+      low = skin->Low() - std::max(grow, 0.0f);
+      high = skin->High() + std::max(grow, 0.0f);
+      return;
   }
   low = -high;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -8,9 +9,11 @@
 
 namespace bake {
 
+class Field;
+
 // One primitive of a model placed in model space, with its signed distance (metres, negative inside).
 struct Shape {
-  enum class Kind { kEllipsoid, kRoundedBox, kCylinder, kTorus, kTube, kExtrusion, kStripes };
+  enum class Kind { kEllipsoid, kRoundedBox, kCylinder, kTorus, kTube, kExtrusion, kStripes, kSkin };
 
   Kind kind = Kind::kEllipsoid;
   glm::vec3 radii{0.1f};           // ellipsoid
@@ -25,6 +28,11 @@ struct Shape {
   std::vector<glm::vec2> outline;  // extrusion in x, y, either winding
   float period = 0.1f;             // stripes along y
   float width = 0.05f;
+  // skin: an earlier part's surface, grown outwards by `grow` metres (inwards when negative), so
+  // that a detail can lie on a blended surface as closely as on a single ellipsoid.
+  std::shared_ptr<const Field> skin;
+  glm::mat4 skin_frame{1};  // the frame the part was written in
+  float grow = 0;
 
   // Model space to the shape's own frame, and the smallest scale of that frame (keeps distances
   // from overshooting under non-uniform scale).

@@ -18,8 +18,8 @@ using Hittable = TargetFinder::Hittable;
 
 constexpr double kAimedAtThings = 0.8;  // share of aimed actions that go to touchable things
 constexpr double kDragToThing = 0.6;    // share of drags from a thing that end on another
-constexpr double kFollowNoticed = 0.5;  // share of aims at things that go to one seen moving
-constexpr int kNoticeActions = 4;       // actions for which a child remembers a thing that moved
+constexpr double kFollowNoticed = 0.6;  // share of aims at things that go to one seen moving
+constexpr int kNoticeActions = 8;       // actions for which a child remembers a thing that moved
 constexpr double kTapSeconds = 0.1;
 constexpr double kDoubleTapGap[] = {0.08, 0.2};  // seconds between the two taps
 constexpr double kDragSeconds[] = {0.7, 1.3};
@@ -100,9 +100,24 @@ Toddler::Aim Toddler::AimAtThing(const Screen& screen, const Object* other_than)
     if (auto it = noticed_.find(h.object); it != noticed_.end() && it->second >= actions_)
       noticed.push_back(&h);
   }
-  if (!noticed.empty() && Uniform() < kFollowNoticed) choices = noticed;
   if (choices.empty()) choices.push_back(&screen.touchable.front());
-  const Hittable& h = *choices[Index(choices.size())];
+  const Hittable* picked = nullptr;
+  if (!noticed.empty() && Uniform() < kFollowNoticed) {
+    picked = noticed[Index(noticed.size())];
+  } else if (other_than) {
+    // Where a drag ends, a big thing is likelier under the finger than a small one.
+    size_t area = 0;
+    for (const Hittable* c : choices) area += c->points.size();
+    size_t at = Index(area);
+    for (const Hittable* c : choices) {
+      picked = c;
+      if (at < c->points.size()) break;
+      at -= c->points.size();
+    }
+  } else {
+    picked = choices[Index(choices.size())];
+  }
+  const Hittable& h = *picked;
   return {h.points[Index(h.points.size())], h.object, h.object->Path()};
 }
 

@@ -21,7 +21,8 @@ class Object;
 // touched. The way out (objects tagged WayOut, and all below them) is never aimed at unless
 // roaming, when the back key is pressed now and then too; what confirms quitting (tagged
 // ConfirmQuit) is never touched. A child's eye goes to what moves by itself: a thing that wiggled,
-// bounced or pulsed lately (a running tween on it or above it) draws half of the aims at things.
+// bounced or pulsed lately (a running tween on it or above it) draws most aims at things, and a
+// drag ends on a big thing more often than on a small one.
 // The same seed and the same scenes give the same actions.
 class Toddler {
  public:

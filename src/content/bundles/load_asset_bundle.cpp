@@ -8,11 +8,14 @@
 #include "content/bundles/bundle_cache.h"
 #include "content/bundles/bundle_dialogs.h"
 #include "content/bundles/bundles_manager.h"
+#include "content/paths/content_path.h"
 #include "engine/application.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "framework/analytics/analytics_manager.h"
+#include "framework/panels/wait_allow_internet.h"
+#include "framework/scenes/scene_loader_base.h"
 #include "framework/settings/qiv_settings.h"
 #include "framework/utility/target_platform.h"
 #include "platform/platform.h"
@@ -139,6 +142,10 @@ void LoadAssetBundle::Report(const std::string& status) const {
 
 bool LoadAssetBundle::StillWaitReachable() const { return allow_wait_connection_ && !is_done_; }
 
+bool LoadAssetBundle::StillShowDialog() const {
+  return load_mode_ == kModeLoadForNextScene && SceneLoaderBase::IsLoadingLevel();
+}
+
 std::string LoadAssetBundle::AlternativeAddress() const {
   const BundlesSettingsData* settings = BundlesManager::settings();
   const std::string& root = QIVSettings::Settings().global_bundle_storage_path;
@@ -231,7 +238,8 @@ Task LoadAssetBundle::GetInstruction() {
     BundlesManager::LogMessage(fmt::format("Is Cached: {} Cached: {}", identifier_, Bool(cached_version_)),
                                false);
     if (allow_wait_connection_) {
-      co_await While([this] { return StillWaitReachable() && !NetworkReachable(); });
+      co_await Custom(std::make_shared<WaitAllowInternet>([this] { return StillWaitReachable(); },
+                                                          [this] { return StillShowDialog(); }));
       if (gone()) {
         co_await OutlastStaleRun(run);
         co_return;
@@ -324,7 +332,7 @@ Task LoadAssetBundle::GetInstruction() {
       } else {
         if (!cached_version_) {
           Report("Done");
-          BundleCache::ClearOtherCachedVersions(BundleCache::NameOf(identifier_), bundle_hash_);
+          ContentPath::ClearOtherCachedVersions(identifier_, bundle_hash_);
         }
         BundlePtr bundle = loaddedBundle_;
         load_operation_.reset();

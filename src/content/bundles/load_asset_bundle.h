@@ -90,6 +90,8 @@ class LoadAssetBundle : public LoadableObject {
   void BreakLoad(const BundlePtr& result);
   void UseAlternativeServer();
   bool StillWaitReachable() const;
+  // The network wait shows its panels only while a scene change waits for this load.
+  bool StillShowDialog() const;
   std::string AlternativeAddress() const;
   void Report(const std::string& status) const;
 

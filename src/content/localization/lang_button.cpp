@@ -1,15 +1,21 @@
 #include "content/localization/lang_button.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/format.h>
 
+#include "content/localization/lang_toggle.h"
 #include "content/localization/language_choice.h"
 #include "content/localization/localization_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 
 namespace engine {
 namespace {
@@ -74,12 +80,48 @@ void LangButton::ParseIcons() {
       Log::Info(fmt::format("LangButton: Key are not language {}", name));
       continue;
     }
-    lang_icons_[lang] = i;
+    auto known = std::ranges::find(lang_icons_, lang, &std::pair<Language, size_t>::first);
+    if (known != lang_icons_.end()) {
+      known->second = i;  // a later flag of the same language takes the place of the earlier
+    } else {
+      lang_icons_.emplace_back(lang, i);
+    }
+  }
+}
+
+void LangButton::SpawnToggles() {
+  if (!toggles_parrent || toggle_prefab.empty()) return;
+  std::vector<SceneError> errors;
+  const Object* prefab = SceneFile::Template(toggle_prefab, errors);
+  if (!prefab) {
+    Log::Error(fmt::format("LangButton: no toggle template {}", toggle_prefab));
+    return;
+  }
+  if (lang_icons_.empty()) ParseIcons();
+  Object& parent = *toggles_parrent;
+  World& world = World::Get();
+  for (size_t i = 0; i < parent.ChildCount(); ++i) world.Destroy(*parent.Child(i));
+  ui::ToggleGroup* group = parent.GetComponent<ui::ToggleGroup>();
+  for (const auto& [lang, index] : lang_icons_) {
+    // The copy's hooks wait until it knows its language, as they would for scene data: a toggle
+    // that woke with the template's language could switch itself off before it is told its own.
+    world.SuspendHooks();
+    Object* copy = Instantiate(*prefab, &parent, false);
+    copy->SetName(std::string(EnumName(lang)));
+    copy->GetTransform().SetLocalScale(glm::vec3(1));
+    if (auto* toggle = copy->GetComponent<ui::Toggle>()) {
+      ui::Graphic* target = toggle->Target ? toggle->Target.Get() : copy->GetComponent<ui::Graphic>();
+      if (auto* image = dynamic_cast<ui::Image*>(target)) image->Source = lang_array[index];
+      if (auto* lang_toggle = copy->GetComponent<LangToggle>()) lang_toggle->lang = lang;
+      if (group) toggle->Group = Ref<ui::ToggleGroup>(group);
+    }
+    world.ResumeHooks();
+    world.RunHooks(*copy);
   }
 }
 
 std::string LangButton::GetLangSprite(Language lang) const {
-  auto it = lang_icons_.find(lang);
+  auto it = std::ranges::find(lang_icons_, lang, &std::pair<Language, size_t>::first);
   if (it == lang_icons_.end()) {
     Log::Error(fmt::format("No language icon for {}", EnumName(lang)));
     return {};

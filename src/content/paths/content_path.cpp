@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "content/bundles/bundle_cache.h"
 #include "content/localization/language_choice.h"
 #include "framework/settings/qiv_settings.h"
 
@@ -81,6 +82,10 @@ bool ContentPath::IsHttps(const PathInfo& path, Languages::Language lang, bool a
 
 std::string ContentPath::ToString(const PathInfo& path) {
   return Path(path, Languages::Language::None, "", "", "", true);
+}
+
+void ContentPath::ClearOtherCachedVersions(std::string_view bundle, const Hash128& version) {
+  BundleCache::ClearOtherCachedVersions(BundleCache::NameOf(bundle), version);
 }
 
 }  // namespace engine

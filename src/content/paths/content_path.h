@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/bundles/hash128.h"
 #include "content/localization/languages.h"
 #include "framework/settings/path_info.h"
 
@@ -44,6 +45,9 @@ class ContentPath {
   static std::string ToString(const PathInfo& path);
   // The language's name in lower case; empty for None.
   static std::string LanguageFolder(Languages::Language lang);
+  // Drops every cached version of the bundle at this address, named by the address's file name,
+  // except `version`.
+  static void ClearOtherCachedVersions(std::string_view bundle, const Hash128& version);
 };
 
 }  // namespace engine

@@ -40,6 +40,9 @@ class AudioHandler {
   // Seconds of the clips at this pitch with the pauses before them, plus a frame each and 0.1.
   float CalculateFullLength() const;
   bool isSoundStarted() const;
+  // Requests keep no record of where they were made, so there is no never-started warning to
+  // silence; kept for the callers that ask.
+  AudioHandler& DisableWarning() { return *this; }
 
   bool loop = false;
   float volume = 1;

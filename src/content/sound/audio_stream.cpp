@@ -63,6 +63,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool first_only) {
   StopTask(sequence_task_);
   StopTask(sound_stop_monitor_);
   StopTask(smooth_volume_change_action_);
+  StopTask(source_watch_);
   sequence_.reset();
   ++generation_;
 
@@ -71,7 +72,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool first_only) {
 
   ignore_pause_ = handler.ignore_pause;
   src->SetIgnoreListenerPause(handler.ignore_pause);
-  mixer_group_ = handler.mixer_group;
+  SetOutputMixerGroup(handler.mixer_group);
   SetPitch(handler.pitch);
   src->SetMute(container_->IsMuted());
   mute_self_ = false;
@@ -80,12 +81,12 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool first_only) {
   SetVolume(handler.volume);
 
   if (first_only) {
-    src->SetLoop(handler.loop);
+    SetSourceLoop(handler.loop);
     StartClip(handler.audio_clips.front());
     if (!handler.loop) StartSoundStopMonitor();
     LogClip("Play");
   } else {
-    src->SetLoop(false);
+    SetSourceLoop(false);
     sequence_ = std::make_unique<Sequence>(
         Sequence{handler.audio_clips, handler.intervals, handler.CalculateFullLength(), handler.repeats});
     std::vector<std::string> names;
@@ -93,6 +94,8 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool first_only) {
     AudioControllerBase::LogMessage(fmt::format("Playing sequence {}", Utils::ConvertToString(names)));
     sequence_task_ = CoroutineHandler::Start(RunSequence(shared_from_this()), false);
   }
+  if (&src->GetObject() != &container_->Holder())
+    source_watch_ = CoroutineHandler::Start(RunSourceWatch(shared_from_this()), false);
   return PlayingSound(shared_from_this());
 }
 
@@ -157,6 +160,14 @@ Task AudioStream::RunSequence(std::shared_ptr<AudioStream> self) {
   }
 }
 
+Task AudioStream::RunSourceWatch(std::shared_ptr<AudioStream> self) {
+  // A custom source can be destroyed under its sound. A sound that ends by itself then ends as it
+  // would have; one without end would stay playing for ever with nothing to hear.
+  while (self->src_ || self->Loops() >= 0) co_await NextFrame();
+  self->source_watch_ = 0;
+  self->Stop();
+}
+
 void AudioStream::StopTask(CoroutineHandler::Handle& task) {
   if (task != 0) CoroutineHandler::Stop(task);
   task = 0;
@@ -183,6 +194,7 @@ void AudioStream::Stop() {
   const std::shared_ptr<AudioStream> keep = shared_from_this();
   StopTask(smooth_volume_change_action_);
   StopTask(sequence_task_);
+  StopTask(source_watch_);
   sequence_.reset();
   if (AudioSource* src = src_.Get(); !src || &src->GetObject() != &container_->Holder()) {
     container_->UnbindStream(this);
@@ -231,6 +243,12 @@ void AudioStream::Pause(bool pause) {
   }
 }
 
+void AudioStream::SetOutputMixerGroup(std::string group) {
+  mixer_group_ = std::move(group);
+  if (AudioSource* src = src_.Get())
+    src->SetOutputBus(mixer_group_.empty() ? container_->Name() : mixer_group_);
+}
+
 void AudioStream::ApplyVolume() {
   if (AudioSource* src = src_.Get()) src->SetVolume(container_->VolumeMultiplierForStreams() * volume_self_);
 }
@@ -250,29 +268,32 @@ void AudioStream::SetPitch(float pitch) {
 }
 
 void AudioStream::SetLoops(int repetitions) {
-  AudioSource* src = src_.Get();
   if (sequence_) {
-    if (src) src->SetLoop(false);
+    SetSourceLoop(false);
     sequence_->repeats = repetitions;
   } else if (repetitions == 0 || repetitions == 1) {
-    if (src) src->SetLoop(false);
+    SetSourceLoop(false);
     if (playing_) StartSoundStopMonitor();
   } else if (repetitions >= 2) {
-    if (src) src->SetLoop(false);
+    SetSourceLoop(false);
     LogClip(
         "Set repetitions not supported for started single play. Try set number of repetitions before Start "
         "playback.",
         true);
   } else {
-    if (src) src->SetLoop(true);
+    SetSourceLoop(true);
     KillSoundStopMonitor();
   }
 }
 
+void AudioStream::SetSourceLoop(bool loop) {
+  source_loops_ = loop;
+  if (AudioSource* src = src_.Get()) src->SetLoop(loop);
+}
+
 int AudioStream::Loops() const {
   if (sequence_) return sequence_->repeats;
-  const AudioSource* src = src_.Get();
-  return src && src->Loop() ? -1 : 0;
+  return source_loops_ ? -1 : 0;
 }
 
 void AudioStream::SetSmoothVolume(float duration, float target, Action callback) {

@@ -51,7 +51,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   void SetPitch(float pitch);
   // -1 loops, 0 or 1 end after this pass; a queue takes any number of passes.
   void SetLoops(int repetitions);
-  void SetOutputMixerGroup(std::string group) { mixer_group_ = std::move(group); }
+  // The mixer's bus the source is heard through; none routes it to its group's own bus.
+  void SetOutputMixerGroup(std::string group);
   // Moves the own volume to the target over the duration, then calls back.
   void SetSmoothVolume(float duration, float target, Action callback);
 
@@ -89,6 +90,7 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
 
   static Task RunSequence(std::shared_ptr<AudioStream> self);
   static Task RunStopMonitor(std::shared_ptr<AudioStream> self);
+  static Task RunSourceWatch(std::shared_ptr<AudioStream> self);
   static Task RunFade(std::shared_ptr<AudioStream> self, float duration, float target, Action callback);
   // The source has run out of its clip (a paused source has not).
   bool ClipEnded() const;
@@ -97,6 +99,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   float EffectiveSourcePitch() const;
   void ApplyVolume();
   void StopTask(CoroutineHandler::Handle& task);
+  // Kept here too, so that a sound whose source is gone still knows whether it loops.
+  void SetSourceLoop(bool loop);
 
   Ref<AudioSource> src_;
   AudioStreamContainer* container_;
@@ -106,6 +110,7 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   float volume_self_ = 1;
   float pitch_self_ = 1;
   bool ignore_pause_ = false;
+  bool source_loops_ = false;
   std::string mixer_group_;
   std::optional<AudioClip> clip_;
   std::vector<Action> on_complete_;
@@ -114,6 +119,7 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   CoroutineHandler::Handle sequence_task_ = 0;
   CoroutineHandler::Handle sound_stop_monitor_ = 0;
   CoroutineHandler::Handle smooth_volume_change_action_ = 0;
+  CoroutineHandler::Handle source_watch_ = 0;  // only for a custom source
   uint64_t generation_ = 1;
 };
 

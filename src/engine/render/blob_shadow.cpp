@@ -1,6 +1,7 @@
 #include "engine/render/blob_shadow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/soft_textures.h"
 #include "engine/scene/transform.h"
@@ -18,13 +19,16 @@ void BlobShadow::Collect(SceneFrame& out) const {
   const float height = std::max(at.y - FloorHeight, 0.0f);
   const float fade = FadeHeight > 0 ? std::clamp(1 - height / FadeHeight, 0.0f, 1.0f) : 1.0f;
   const float strength = std::clamp(Strength, 0.0f, 1.0f) * fade;
-  if (strength <= 0) return;
+  // A thing shrunk to nothing casts nothing: the radius grows and shrinks with it.
+  const glm::vec3 size = GetTransform().LossyScale();
+  const float radius = Radius * std::max(std::abs(size.x), std::abs(size.z));
+  if (strength <= 0 || radius <= 0) return;
   for (const auto& blob : kBlobs) {
     Sprite s;
     s.position = {at.x, FloorHeight + kLift, at.z};
     s.facing = Sprite::Facing::kOriented;
-    s.axis_u = {Radius * blob.scale, 0, 0};
-    s.axis_v = {0, 0, Radius * blob.scale * kDepthSquash};
+    s.axis_u = {radius * blob.scale, 0, 0};
+    s.axis_v = {0, 0, radius * blob.scale * kDepthSquash};
     const float a = blob.darkness * strength;
     s.colour = {Colour.r * a, Colour.g * a, Colour.b * a, 1};
     s.texture = SoftTexture("blob");

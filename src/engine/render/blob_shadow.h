@@ -10,7 +10,7 @@ namespace engine {
 // fade as it is lifted.
 class BlobShadow : public Component, public Drawable {
  public:
-  float Radius = 0.5f;              // metres: about the thing's own
+  float Radius = 0.5f;              // metres at the object's own size: about the thing's own
   float FloorHeight = 0;            // world y of the floor
   float FadeHeight = 1.5f;          // metres above the floor where the blobs have gone
   float Strength = 1;               // 0..1

@@ -18,6 +18,8 @@ struct OverlayQuad {
   glm::vec4 colour{1};            // straight alpha
   TextureRef texture{};
   std::optional<glm::ivec4> clip;  // x, y, width, height in pixels; drawing stops at its edge
+  float turn = 0;                  // degrees counter-clockwise about `pivot`
+  glm::vec2 pivot{0};              // pixels
 };
 
 // One corner of the 2D layer's triangles, in pixels from the bottom left of the screen.

@@ -13,6 +13,7 @@
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/log.h"
 #include "engine/render/gl_api.h"
@@ -616,6 +617,18 @@ struct Renderer::Impl {
       return std::array<glm::vec3, 4>{glm::vec3(r.x, r.y, 0), glm::vec3(r.x + r.z, r.y, 0),
                                       glm::vec3(r.x + r.z, r.y + r.w, 0), glm::vec3(r.x, r.y + r.w, 0)};
     };
+    // A turned quad keeps its batch: only its corners move.
+    const auto quad_corners = [&rect_corners](const OverlayQuad& q) {
+      std::array<glm::vec3, 4> corners = rect_corners(q.rect);
+      if (q.turn == 0) return corners;
+      const float radians = glm::radians(q.turn);
+      const float c = std::cos(radians), s = std::sin(radians);
+      for (glm::vec3& corner : corners) {
+        const glm::vec2 d = glm::vec2(corner) - q.pivot;
+        corner = glm::vec3(q.pivot + glm::vec2(c * d.x - s * d.y, s * d.x + c * d.y), 0);
+      }
+      return corners;
+    };
     if (!std::holds_alternative<std::monostate>(overlay.full_screen)) {
       gl.Disable(GL_SCISSOR_TEST);
       gl.ClearColor(0, 0, 0, 1);
@@ -635,12 +648,12 @@ struct Renderer::Impl {
         const glm::vec4 clip = glm::vec4(*q.clip) * glm::vec4(scale, scale);
         gl.Scissor(GLint(std::floor(clip.x)), GLint(std::floor(clip.y)), GLsizei(std::ceil(clip.z)),
                    GLsizei(std::ceil(clip.w)));
-        AddQuad(rect_corners(q.rect), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
+        AddQuad(quad_corners(q), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
         FlushQuads();
         gl.Disable(GL_SCISSOR_TEST);
         continue;
       }
-      AddQuad(rect_corners(q.rect), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
+      AddQuad(quad_corners(q), q.uv_rect, q.colour, q.texture, Blend::kAlpha, false);
     }
     FlushQuads();
     if (std::holds_alternative<std::monostate>(overlay.full_screen)) DrawTriangles(overlay.triangles, scale);

@@ -28,7 +28,8 @@ Mixer::VoiceSettings AudioSource::Settings() const {
           .muted = mute_,
           .loop = loop_,
           .paused = false,
-          .ignore_listener_pause = ignore_listener_pause_};
+          .ignore_listener_pause = ignore_listener_pause_,
+          .bus = SoundSystem::GetMixer().Bus(output_bus_)};
 }
 
 void AudioSource::Play() {
@@ -102,6 +103,12 @@ void AudioSource::SetLoop(bool loop) {
 void AudioSource::SetIgnoreListenerPause(bool ignore) {
   ignore_listener_pause_ = ignore;
   SoundSystem::GetMixer().SetIgnoreListenerPause(voice_, ignore);
+}
+
+void AudioSource::SetOutputBus(std::string bus) {
+  output_bus_ = std::move(bus);
+  Mixer& mixer = SoundSystem::GetMixer();
+  mixer.SetBus(voice_, mixer.Bus(output_bus_));
 }
 
 void AudioSource::OnCreate() {

@@ -48,6 +48,9 @@ class AudioSource : public Component {
   void SetPlayOnEnable(bool play) { play_on_enable_ = play; }
   bool IgnoreListenerPause() const { return ignore_listener_pause_; }
   void SetIgnoreListenerPause(bool ignore);
+  // The name of the mixer's bus it is heard through; empty for straight to the listener.
+  const std::string& OutputBus() const { return output_bus_; }
+  void SetOutputBus(std::string bus);
 
   void OnCreate() override;
   void OnEnable() override;
@@ -62,6 +65,7 @@ class AudioSource : public Component {
     d.Field("Loop", &AudioSource::loop_);
     d.Field("PlayOnEnable", &AudioSource::play_on_enable_);
     d.Field("IgnoreListenerPause", &AudioSource::ignore_listener_pause_);
+    d.Field("OutputBus", &AudioSource::output_bus_);
     d.Method("Play", &AudioSource::Play);
     d.Method("Stop", &AudioSource::Stop);
     d.Method("Pause", &AudioSource::Pause);
@@ -72,6 +76,7 @@ class AudioSource : public Component {
   Mixer::VoiceSettings Settings() const;
 
   std::string clip_path_;
+  std::string output_bus_;
   std::optional<AudioClip> clip_;  // given in code, or loaded from clip_path_ on first play
   float volume_ = 1;
   float pitch_ = 1;

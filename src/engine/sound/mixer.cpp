@@ -24,13 +24,14 @@ constexpr double kFrameSlack = 1e-6;
 
 float Clamped(float value, float high) { return value > 0 ? std::min(value, high) : 0.0f; }
 
-Voice::Settings Sanitised(Voice::Settings settings) {
+}  // namespace
+
+Mixer::VoiceSettings Mixer::Sanitised(VoiceSettings settings) const {
   settings.volume = Clamped(settings.volume, 1);
   settings.pitch = Clamped(settings.pitch, kMaxPitch);
+  if (!FindBus(settings.bus)) settings.bus = kNoBus;
   return settings;
 }
-
-}  // namespace
 
 VoiceHandle Mixer::Play(const AudioClip& clip, const VoiceSettings& settings) {
   uint32_t slot = 0;
@@ -140,6 +141,49 @@ double Mixer::TimeLeft(VoiceHandle voice) const {
   return std::max(frames_left, 0.0) / AudioClip::kSampleRate / v->settings.pitch;
 }
 
+Mixer::BusId Mixer::Bus(std::string_view name) {
+  if (name.empty()) return kNoBus;
+  for (size_t i = 0; i < buses_.size(); ++i)
+    if (buses_[i].name == name) return static_cast<BusId>(i + 1);
+  if (buses_.size() >= kMaxBuses) {
+    Log::Warning(fmt::format("sound bus '{}' not made: all {} buses are in use", name, kMaxBuses));
+    return kNoBus;
+  }
+  buses_.push_back({std::string(name)});
+  return static_cast<BusId>(buses_.size());
+}
+
+Mixer::BusState* Mixer::FindBus(BusId bus) {
+  return bus >= 1 && bus <= buses_.size() ? &buses_[bus - 1] : nullptr;
+}
+
+float Mixer::BusGain(BusId bus) const {
+  const BusState* b = FindBus(bus);
+  return !b ? 1.0f : b->muted ? 0.0f : b->volume;
+}
+
+void Mixer::SetBus(VoiceHandle voice, BusId bus) {
+  if (Voice* v = Find(voice)) v->settings.bus = FindBus(bus) ? bus : kNoBus;
+}
+
+void Mixer::SetBusVolume(BusId bus, float volume) {
+  if (BusState* b = FindBus(bus)) b->volume = Clamped(volume, 1);
+}
+
+float Mixer::BusVolume(BusId bus) const {
+  const BusState* b = FindBus(bus);
+  return b ? b->volume : 1.0f;
+}
+
+void Mixer::SetBusMuted(BusId bus, bool muted) {
+  if (BusState* b = FindBus(bus)) b->muted = muted;
+}
+
+bool Mixer::BusMuted(BusId bus) const {
+  const BusState* b = FindBus(bus);
+  return b && b->muted;
+}
+
 void Mixer::SetListenerVolume(float volume) { listener_volume_ = Clamped(volume, 1); }
 
 void Mixer::Update(double seconds) {
@@ -185,7 +229,8 @@ void Mixer::MixAll(size_t frames, double step_scale) {
     for (uint32_t i = 0; i < slots_.size(); ++i) {
       if (!slots_[i].voice || !Runs(*slots_[i].voice)) continue;
       Voice& v = *slots_[i].voice;
-      const float gain = v.settings.muted ? 0.0f : v.settings.volume * listener_volume_;
+      const float gain =
+          v.settings.muted ? 0.0f : v.settings.volume * BusGain(v.settings.bus) * listener_volume_;
       if (!v.Mix(mix_buffer_.data(), block, v.settings.pitch * step_scale, gain)) Release(i);
     }
     MixStreams(mix_buffer_.data(), block);

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/sound/audio_clip.h"
@@ -20,9 +22,14 @@ struct VoiceHandle {
 
 // Plays clips as voices, and streams, mixes them under a listener and feeds the sound device. Time
 // moves only through Update, so voices advance and end alike on a stepped clock and on a real device.
+// Voices can be heard through named buses (music, voice, effects), each with a volume and a mute
+// of its own between the voices and the listener.
 class Mixer {
  public:
   static constexpr size_t kMaxVoices = 64;
+  using BusId = uint32_t;
+  static constexpr BusId kNoBus = 0;  // straight to the listener
+  static constexpr size_t kMaxBuses = 32;
   using VoiceSettings = Voice::Settings;
   // A sound made while it plays, such as a film's track: writes up to `frames` stereo frames at
   // AudioClip::kSampleRate and answers how many; the rest of that block stays silent.
@@ -74,6 +81,16 @@ class Mixer {
 
   size_t VoiceCount() const { return slots_.size() - free_slots_.size(); }
 
+  // The bus of that name, made at volume 1 on first use; kNoBus for an empty name, and, with a
+  // warning, once kMaxBuses are made. A fresh mixer has no buses.
+  BusId Bus(std::string_view name);
+  void SetBus(VoiceHandle voice, BusId bus);
+  // Changes to kNoBus or an unknown id are ignored; both read as volume 1, not muted.
+  void SetBusVolume(BusId bus, float volume);  // 0..1
+  float BusVolume(BusId bus) const;
+  void SetBusMuted(BusId bus, bool muted);
+  bool BusMuted(BusId bus) const;
+
   // A stream is read only while mixing for a device (a reader drops what nobody took), at the
   // listener's volume but deaf to its pause. At another device rate it is resampled by nearest frame.
   int AddStream(StreamReader reader, float volume = 1);
@@ -85,10 +102,20 @@ class Mixer {
     uint32_t generation = 1;
     std::optional<Voice> voice;
   };
+  struct BusState {
+    std::string name;
+    float volume = 1;
+    bool muted = false;
+  };
 
   Voice* Find(VoiceHandle handle);
   const Voice* Find(VoiceHandle handle) const;
   bool Runs(const Voice& voice) const;
+  // Volume and pitch in range, and a bus that exists.
+  VoiceSettings Sanitised(VoiceSettings settings) const;
+  BusState* FindBus(BusId bus);
+  const BusState* FindBus(BusId bus) const { return const_cast<Mixer*>(this)->FindBus(bus); }
+  float BusGain(BusId bus) const;
   void Release(uint32_t slot);
   void AdvanceAll(size_t frames, double step_scale);
   void MixAll(size_t frames, double step_scale);
@@ -104,6 +131,7 @@ class Mixer {
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_slots_;
   std::vector<float> mix_buffer_;
+  std::vector<BusState> buses_;  // bus id i + 1
   float listener_volume_ = 1;
   bool listener_paused_ = false;
   bool game_paused_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Voice {
     bool loop = false;
     bool paused = false;
     bool ignore_listener_pause = false;
+    uint32_t bus = 0;  // the mixer's bus it is heard through; 0 goes straight to the listener
   };
 
   Voice(const AudioClip& clip, const Settings& settings);

@@ -30,6 +30,10 @@ struct DrawPlace {
   glm::vec2 units_to_pixels{1};
   float alpha = 1;  // the canvas groups above it, multiplied
   ClipRect clip;
+  // The element's own turn about its z axis, in degrees counter-clockwise, about its pivot in
+  // screen pixels. Pictures draw turned; the rectangle, hits and children stay upright.
+  float turn = 0;
+  glm::vec2 pivot{0};
 };
 
 // Something the UI pass draws on its object's rectangle, and that the pointer can hit when it

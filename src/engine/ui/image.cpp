@@ -58,6 +58,8 @@ void Image::Emit(const DrawPlace& place, UiPaint& paint) {
   quad.uv_rect = uv;
   quad.colour = DrawColor(place.alpha).Vec();
   quad.clip = place.clip;
+  quad.turn = place.turn;
+  quad.pivot = place.pivot;
   if (picture) quad.texture = picture;
 
   const float radius = CornerRadius * place.units_to_pixels.x;

@@ -136,7 +136,8 @@ class Pass {
     if (Graphic* graphic = Enabled<Graphic>(o)) {
       Entry e{in.sorting, in.batch, static_cast<int>(entries_.size()), {}};
       e.drawn.graphic = graphic;
-      e.drawn.place = {screen, space.scale, in.alpha, in.clip};
+      const float turn = canvas_root ? 0.0f : o.GetTransform().LocalEuler().z;
+      e.drawn.place = {screen, space.scale, in.alpha, in.clip, turn, space.Map(pivot_at)};
       e.drawn.raycastable = graphic->RaycastTarget && in.blocks;
       entries_.push_back(std::move(e));
     }

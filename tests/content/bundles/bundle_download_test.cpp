@@ -14,6 +14,7 @@
 #include "content/bundles/https_driver.h"
 #include "engine/core/time.h"
 #include "framework/analytics/analytics_manager.h"
+#include "framework/panels/wait_allow_internet.h"
 #include "platform/loopback_server.h"
 
 namespace engine {
@@ -180,6 +181,26 @@ TEST_F(BundleDownloadTest, AFreshDownloadIsCachedAndTheNextRunNeedsNoNetwork) {
   EXPECT_EQ(receiver.bundle->LoadAsset("m-2")->size(), 50000u);
   EXPECT_TRUE(Reports().empty());
   EXPECT_EQ(Requests(std::string("/cdn") + kBundlePath), 1);
+}
+
+TEST_F(BundleDownloadTest, ADownloadWaitsForAUsableNetworkAndWiFiOnlyHoldsItOnMobileData) {
+  Configure(server_->Url("/cdn/"));
+  auto driver = Start("android");
+  auto& reachability = driver->Platform().Simulated().GetDevice().GetFacts().reachability;
+  WaitAllowInternet::SetUseWiFiOnly(true);
+  reachability = platform::Reachability::ViaCarrier;
+  Receiver receiver;
+  auto loader = std::make_shared<LoadAssetBundle>(Url("/cdn"));
+  loader->OnComplete(&receiver, &Receiver::Done);
+  loader->LoadAsync();
+  EXPECT_FALSE(driver->RunUntil([&] { return receiver.calls > 0; }, 3));
+  EXPECT_EQ(Requests(std::string("/cdn") + kBundlePath), 0);
+  EXPECT_TRUE(Reports().empty());  // "Started" comes once the wait is over
+
+  reachability = platform::Reachability::ViaLocalArea;
+  ASSERT_TRUE(driver->RunUntil([&] { return receiver.calls > 0; }, HttpsDriver::kPatience));
+  EXPECT_TRUE(receiver.bundle);
+  EXPECT_EQ(Reports(), (std::vector<std::string>{"Started", "Done"}));
 }
 
 TEST_F(BundleDownloadTest, FailuresGiveNoneAndLeaveNothingInTheCache) {

@@ -10,12 +10,15 @@
 #include "content/localization/localization_resources.h"
 #include "content/localization/localization_rig.h"
 #include "content/localization/sliding_panel.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 namespace {
@@ -90,6 +93,64 @@ TEST_F(LanguageControlsTest, OneOfferedLanguageHidesTheSettingsGroup) {
   button->AddComponent<LangButton>()->parentSettings = Ref<Object>(group);
   button->SetActive(true);
   EXPECT_FALSE(group->ActiveSelf());
+}
+
+// The template's toggle names no language of its own, and its flag is a child picture.
+constexpr const char* kToggleTemplate = R"(objects:
+  - name: LangToggleTemplate
+    scale: [2, 2, 2]
+    components:
+      - RectTransform: {}
+      - Image: {}
+      - Toggle: {Target: LangToggleTemplate/Flag}
+      - LangToggle: {}
+    children:
+      - name: Flag
+        components:
+          - RectTransform: {}
+          - Image: {}
+)";
+
+TEST_F(LanguageControlsTest, SpawnedTogglesFollowTheFlagsInOrderAndJoinTheListsGroup) {
+  ComponentRegistry& registry = ComponentRegistry::Get();
+  if (!registry.Find("Canvas")) ui::RegisterUiComponents(registry);
+  if (!registry.Find("LangToggle")) registry.Register<LangToggle>("LangToggle");
+  rig.Write("ui/lang_toggle.yaml", kToggleTemplate);
+
+  Object* list = Object::Create("List");
+  list->AddComponent<ui::RectTransform>();
+  list->AddComponent<ui::ToggleGroup>();
+  Object::Create("Old")->SetParent(list, false);
+  Object* button = Object::Create("LangButton");
+  button->SetActive(false);
+  auto* lang = button->AddComponent<LangButton>();
+  // Russian first and German (not offered) last: the flags' order, not the languages' numbers.
+  lang->lang_array = {"ui/flags/Russian.png", "ui/flags/Flag.png", "ui/flags/English.png",
+                      "ui/flags/german.png"};
+  lang->toggles_parrent = Ref<Object>(list);
+  button->SetActive(true);
+
+  lang->SpawnToggles();  // without a template it does nothing
+  EXPECT_EQ(list->ChildCount(), 1u);
+  lang->toggle_prefab = "ui/lang_toggle";
+  lang->SpawnToggles();
+  rig.Frames(1);
+
+  std::vector<std::string> names;
+  for (size_t i = 0; i < list->ChildCount(); ++i) names.push_back(list->Child(i)->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Russian", "English", "German"}));
+  Object* russian = list->Find("Russian");
+  Object* english = list->Find("English");
+  EXPECT_EQ(russian->Find("Flag")->GetComponent<ui::Image>()->Source, "ui/flags/Russian.png");
+  EXPECT_EQ(english->Find("Flag")->GetComponent<ui::Image>()->Source, "ui/flags/English.png");
+  EXPECT_EQ(english->GetTransform().LocalScale(), glm::vec3(1));
+  EXPECT_TRUE(english->ActiveSelf());
+  EXPECT_FALSE(list->Find("German")->ActiveSelf());  // a language not offered hides its toggle
+  EXPECT_TRUE(russian->GetComponent<ui::Toggle>()->IsOn);
+
+  english->GetComponent<ui::Toggle>()->SetIsOn(true);
+  EXPECT_EQ(LocalizationManager::GetLanguage(), Language::English);
+  EXPECT_FALSE(russian->GetComponent<ui::Toggle>()->IsOn);  // one group keeps one language on
 }
 
 // A panel 300 wide that slides out to the right, over a vertical list of toggles 100 high each

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "content/bundles/bundle_cache.h"
 #include "framework/framework_driver.h"
 #include "framework/settings/qiv_settings.h"
 #include "platform/temp_folder.h"
@@ -122,6 +126,26 @@ TEST_F(ContentPathTest, TextPathsOfShippedLanguagesAreBuiltInResources) {
             "LanguageText/Textenglish");
   EXPECT_EQ(ContentPath::ToString({"main", "nonlanguage.locale"}), std::string(kRoot) + "nonlanguage.locale");
   EXPECT_EQ(ContentPath::ToString({"", "file.locale"}), "file.locale");
+}
+
+TEST_F(ContentPathTest, ClearingOtherVersionsKeepsOneVersionOfThatBundleOnly) {
+  const Hash128 kept = Hash128::FromNumber(2);
+  for (uint64_t v : {1, 2, 3})
+    ASSERT_TRUE(BundleCache::Store("english.locale", Hash128::FromNumber(v), "zip"));
+  ASSERT_TRUE(BundleCache::Store("russian.locale", Hash128::FromNumber(1), "zip"));
+  // A file of the cache folder itself that reads as a version: an address must never reach it.
+  const std::filesystem::path outside =
+      std::filesystem::path(driver.Platform().GetFiles().CacheFolder()) / Hash128::FromNumber(1).ToHex();
+  std::ofstream(outside) << "not a bundle";
+
+  ContentPath::ClearOtherCachedVersions(std::string(kRoot) + "AndroidBundles/english.locale", kept);
+  EXPECT_EQ(BundleCache::CachedVersions("english.locale"), std::vector<Hash128>{kept});
+  EXPECT_EQ(BundleCache::CachedVersions("russian.locale"), std::vector<Hash128>{Hash128::FromNumber(1)});
+
+  for (const char* address : {"https://cdn.example.org/..", "https://cdn.example.org/", "../.."})
+    ContentPath::ClearOtherCachedVersions(address, kept);
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  EXPECT_EQ(BundleCache::CachedVersions("russian.locale").size(), 1u);
 }
 
 }  // namespace

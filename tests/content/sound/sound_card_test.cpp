@@ -110,17 +110,33 @@ bool PlayQueue(testing::FrameworkDriver& driver, platform::AudioOutput& output,
   return completed && !queue.IsLive();
 }
 
+// The card's output goes to a WAV file, through the card's file driver. The card reads its
+// configuration once in a process, so every test of the suite writes the same file anew.
+class SoundCardTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TempFolder;
+    card_file_ = folder_->Path() + "/card.wav";
+    const std::string config = folder_->Path() + "/alsoft.conf";
+    ASSERT_TRUE(
+        platform::WriteFileAtomically(config, "[general]\ndrivers=wave\n[wave]\nfile=" + card_file_ + "\n"));
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+
+  static inline TempFolder* folder_ = nullptr;
+  static inline std::string card_file_;
+  TempFolder data_;
+};
+
 // The sound engine on the real sound card (OpenAL, its output written to a file by the card's
 // file driver) plays a queue with a pause as it does on the stepped clock.
-TEST(SoundCardTest, QueueWithAPauseSoundsOnTheCardAsOnTheSteppedClock) {
-  TempFolder folder;
-  const std::string card_file = folder.Path() + "/card.wav";
-  const std::string config = folder.Path() + "/alsoft.conf";
-  ASSERT_TRUE(
-      platform::WriteFileAtomically(config, "[general]\ndrivers=wave\n[wave]\nfile=" + card_file + "\n"));
-  setenv("ALSOFT_CONF", config.c_str(), 1);
-  setenv("ALSOFT_DRIVERS", "wave", 1);
-  testing::FrameworkDriver driver(folder.Path());
+TEST_F(SoundCardTest, QueueWithAPauseSoundsOnTheCardAsOnTheSteppedClock) {
+  testing::FrameworkDriver driver(data_.Path());
 
   RecordingOutput stepped;
   ASSERT_TRUE(PlayQueue(driver, stepped));
@@ -131,7 +147,7 @@ TEST(SoundCardTest, QueueWithAPauseSoundsOnTheCardAsOnTheSteppedClock) {
     ASSERT_TRUE(card.Available());
     EXPECT_TRUE(PlayQueue(driver, card, kFramePace));
   }  // the card closes its file
-  const auto bytes = platform::ReadWholeFile(card_file);
+  const auto bytes = platform::ReadWholeFile(card_file_);
   ASSERT_TRUE(bytes);
 
   const auto expected = Bursts(stepped_left);
@@ -143,6 +159,54 @@ TEST(SoundCardTest, QueueWithAPauseSoundsOnTheCardAsOnTheSteppedClock) {
   const double offset = heard[0].first - expected[0].first;
   EXPECT_NEAR(heard[1].first - offset, expected[1].first, 0.02);
   EXPECT_NEAR(heard[1].second - offset, expected[1].second, 0.02);
+}
+
+// Muting the music's bus in the mixer silences the music on the card from that frame on, while
+// the effects on their own bus play on.
+TEST_F(SoundCardTest, AMutedBusFallsSilentOnTheCard) {
+  testing::FrameworkDriver driver(data_.Path());
+  SoundLookup::SetLookup(
+      [](std::string_view name) { return std::optional<AudioClip>(Tone(std::string(name), 1.0)); });
+  {
+    platform::OpenAlAudioOutput card(kRate);
+    ASSERT_TRUE(card.Available());
+    SoundSystem::SetOutput(&card);
+    for (int i = 0; i < 6; ++i) {
+      driver.Frame();
+      std::this_thread::sleep_for(kFramePace);
+    }
+    ASSERT_TRUE(AudioController::PlayMusic("tune").IsLive());
+    for (int i = 0; i < 24; ++i) {  // 0.4 s
+      driver.Frame();
+      std::this_thread::sleep_for(kFramePace);
+    }
+    Mixer& mixer = SoundSystem::GetMixer();
+    mixer.SetBusMuted(mixer.Bus("MUSIC"), true);
+    ASSERT_TRUE(AudioController::PlaySound("tap", StreamGroup::FX).IsLive());  // a whole second
+    for (int i = 0; i < 90; ++i) {
+      driver.Frame();
+      std::this_thread::sleep_for(i < 60 ? kFramePace : kDrainPace);
+    }
+    SoundSystem::SetOutput(nullptr);
+  }  // the card closes its file
+  const auto bytes = platform::ReadWholeFile(card_file_);
+  ASSERT_TRUE(bytes);
+  const std::vector<float> left = LeftChannel(*bytes);
+  const auto heard = Bursts(left);
+  // The tune for 0.4 s, then at once the tap for its second: one run of sound, the tune's part
+  // at its group's level and the tap's at its own, louder one.
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_NEAR(heard[0].second - heard[0].first, 1.4, 0.05);
+  auto peak = [&](double from, double to) {
+    float p = 0;
+    for (size_t i = static_cast<size_t>(from * kRate); i < static_cast<size_t>(to * kRate) && i < left.size();
+         ++i)
+      p = std::max(p, std::fabs(left[i]));
+    return p;
+  };
+  const double start = heard[0].first;
+  EXPECT_NEAR(peak(start + 0.05, start + 0.35), 0.5f * 0.3f, 0.02);  // the music group's multiplier
+  EXPECT_NEAR(peak(start + 0.5, start + 1.3), 0.5f * 0.8f, 0.02);    // the effects group's
 }
 
 }  // namespace

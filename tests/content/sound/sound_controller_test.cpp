@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/sound/audio_controller.h"
 #include "content/sound/audio_controller_base.h"
+#include "content/sound/group_queries.h"
 #include "content/sound/sound_fixture.h"
 #include "content/sound/stream_group.h"
 #include "engine/application.h"
@@ -76,6 +78,25 @@ TEST_F(SoundControllerTest, GroupsComeFromTheSettingsAndTheirStoredValues) {
   EXPECT_FLOAT_EQ(groups[kMusic]->VolumeMultiplierForStreams(), 0.5f * 0.3f);
   EXPECT_EQ(groups[kFx]->Holder().Name(), "[FX] AudioSources");
   EXPECT_EQ(GetDefaultNameGroup(7), "Id 7");
+}
+
+TEST_F(SoundControllerTest, TheGamesGroupQueriesAskTheMusicOrTheEffectsMute) {
+  const struct {
+    StreamGroup muted;
+    bool voice_answer;  // voice is no music: it answers with the effects' mute
+    bool music_answer;
+  } cases[] = {
+      {StreamGroup::VOICE, false, false}, {StreamGroup::FX, true, false}, {StreamGroup::MUSIC, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.muted));
+    for (AudioStreamContainer* group : AudioControllerBase::GetGroups()) group->Mute(false);
+    AudioController::GetGroup(c.muted)->Mute(true);
+    EXPECT_EQ(Common::IsGroupSettingsMuted(StreamGroup::VOICE), c.voice_answer);
+    EXPECT_EQ(Common::IsGroupSettingsMuted(StreamGroup::MUSIC), c.music_answer);
+  }
+  EXPECT_TRUE(Common::IsSoloGroup(StreamGroup::MUSIC));
+  EXPECT_FALSE(Common::IsMusicLikeGroup(StreamGroup::VOICE));
+  EXPECT_FALSE(Common::IsSoloGroup(static_cast<StreamGroup>(5)));  // outside the settings
 }
 
 TEST_F(SoundControllerTest, BadGroupsAndEmptyPicksAreLoggedAndPlayNothing) {

@@ -6,6 +6,7 @@
 #include "content/sound/sound_fixture.h"
 #include "engine/core/time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
 #include "framework/settings/qiv_settings.h"
 
@@ -158,6 +159,36 @@ TEST_F(SoundHandleTest, CustomSourcePlaysAndLeavesTheGroupAtItsStop) {
   driver.Frames(3);
   EXPECT_FALSE(lost.IsLive());
   EXPECT_TRUE(fx.Elements().empty());
+}
+
+TEST_F(SoundHandleTest, SoundsOnADestroyedCustomSourceEndAndOnlyThoseThatWouldEndComplete) {
+  const struct {
+    const char* what;
+    Names names;
+    bool loop;
+    bool completes;
+  } cases[] = {
+      {"looping clip", {"a"}, true, false},
+      {"looping queue", {"a", "||0.5", "b"}, true, false},
+      {"clip", {"a"}, false, true},
+  };
+  AudioStreamContainer& fx = *AudioControllerBase::GetGroup(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* radio = Object::Create("Radio")->AddComponent<AudioSource>();
+    bool completed = false, stopped = false;
+    PlayingSound sound =
+        AudioControllerBase::Play(c.names).Loop(c.loop).OnComplete([&] { completed = true; }).Start(radio);
+    sound.OnStop([&] { stopped = true; });
+    driver.Frames(2);
+    World::Get().Destroy(radio->GetObject());
+    driver.Frames(3);
+    EXPECT_FALSE(sound.IsLive());
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(completed, c.completes);
+    EXPECT_TRUE(fx.Elements().empty());
+  }
 }
 
 // Names reach the game's own clips through the localization store.

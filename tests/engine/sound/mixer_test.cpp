@@ -322,6 +322,55 @@ TEST(MixerTest, GainIsVolumeTimesListenerVolumeUnlessMuted) {
   }
 }
 
+TEST(MixerTest, EachBusHasItsOwnVolumeAndMuteBetweenItsVoicesAndTheListener) {
+  Recorded r;
+  const Mixer::BusId music = r.mixer.Bus("MUSIC");
+  const Mixer::BusId voice = r.mixer.Bus("VOICE");
+  EXPECT_EQ(r.mixer.Bus("MUSIC"), music);
+  EXPECT_NE(music, voice);
+  EXPECT_EQ(r.mixer.Bus(""), Mixer::kNoBus);
+  r.mixer.Play(ConstantClip(48000, 0.4f), {.bus = music});
+  const VoiceHandle line = r.mixer.Play(ConstantClip(48000, 0.2f), {.bus = voice});
+  r.mixer.Play(ConstantClip(48000, 0.05f), {.bus = 999});  // no such bus: straight to the listener
+  const struct {
+    float music_volume;
+    bool music_muted;
+    bool voice_muted;
+    float listener;
+    float expected;
+  } cases[] = {
+      {1, false, false, 1, 0.65f},  {0.5f, false, false, 1, 0.45f},     {1, true, false, 1, 0.25f},
+      {1, false, true, 1, 0.45f},   {0.5f, false, false, 0.5f, 0.225f}, {2, false, false, 1, 0.65f},
+      {-1, false, false, 1, 0.25f},
+  };
+  for (const auto& c : cases) {
+    r.mixer.SetBusVolume(music, c.music_volume);
+    r.mixer.SetBusMuted(music, c.music_muted);
+    r.mixer.SetBusMuted(voice, c.voice_muted);
+    r.mixer.SetListenerVolume(c.listener);
+    r.mixer.Update(0.01);
+    EXPECT_NEAR(r.Left(r.output.Frames() - 1), c.expected, 1e-6)
+        << c.music_volume << " " << c.music_muted << " " << c.voice_muted << " " << c.listener;
+  }
+  // A voice moved to another bus is heard at that bus's level from then on.
+  r.mixer.SetBusVolume(music, 0.5f);
+  r.mixer.SetBusMuted(voice, true);
+  r.mixer.SetListenerVolume(1);
+  r.mixer.SetBus(line, music);
+  r.mixer.Update(0.01);
+  EXPECT_NEAR(r.Left(r.output.Frames() - 1), 0.2f + 0.1f + 0.05f, 1e-6);
+  EXPECT_TRUE(r.mixer.BusMuted(voice));
+  EXPECT_FLOAT_EQ(r.mixer.BusVolume(Mixer::kNoBus), 1);
+}
+
+TEST(MixerTest, BusesBeyondTheLimitGoStraightToTheListener) {
+  Mixer mixer;
+  for (size_t i = 0; i < Mixer::kMaxBuses; ++i)
+    ASSERT_NE(mixer.Bus("bus " + std::to_string(i)), Mixer::kNoBus);
+  EXPECT_EQ(mixer.Bus("one too many"), Mixer::kNoBus);
+  EXPECT_NE(mixer.Bus("bus 0"), Mixer::kNoBus);
+}
+
 TEST(MixerTest, RefusesVoicesBeyondItsLimitUntilOneEnds) {
   Mixer mixer;
   const AudioClip clip = RampClip(480);

@@ -140,5 +140,34 @@ TEST_F(UiPictureTest, SmallPanelDrawsSoftAndRounded) {
   EXPECT_GT(outline, 200);
 }
 
+// A bar turned a quarter about its left end stands up from there; its rectangle, which the
+// pointer hits, stays as laid out.
+TEST_F(UiPictureTest, TurnedPictureDrawsTurnedAboutItsPivot) {
+  constexpr int kWidth = 320, kHeight = 240;
+  auto context = platform::OffscreenContext::Create(kWidth, kHeight);
+  if (!context) GTEST_SKIP() << "no GLES 3.0 driver";
+  auto renderer = Renderer::Create(*context);
+  ASSERT_NE(renderer, nullptr);
+  Object* canvas = MakeCanvas();
+  Object* bar = Element("Bar", canvas, {0.5f, 0.5f}, {0, 0}, {100, 10}, {0, 0.5f});
+  bar->AddComponent<Image>()->Tint = Color{1, 0, 0, 1};
+  bar->GetTransform().SetLocalEuler({0, 0, 90});
+  driver.Frame();
+
+  Frame frame;
+  UiDrawing::Get().Collect(frame.overlay, {kWidth, kHeight});
+  const engine::Image picture = renderer->Capture(frame, kWidth, kHeight);
+  auto red = [&](glm::vec2 p) {
+    return picture.Get(static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y)) ==
+           engine::Image::Texel(255, 0, 0, 255);
+  };
+  const glm::vec2 pivot(kWidth / 2, kHeight / 2);
+  EXPECT_TRUE(red(pivot + glm::vec2(0, 50)));
+  EXPECT_TRUE(red(pivot + glm::vec2(-3, 95)));
+  EXPECT_FALSE(red(pivot + glm::vec2(50, 0)));
+  EXPECT_FALSE(red(pivot + glm::vec2(0, -50)));
+  testing::ExpectRect(RectOf(bar), {pivot.x, pivot.y - 5, 100, 10});
+}
+
 }  // namespace
 }  // namespace engine::ui

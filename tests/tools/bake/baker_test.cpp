@@ -153,5 +153,78 @@ parts:
   }
 }
 
+// A coarse version of a face keeps its painted eye: the part's own tolerance caps the model's, so
+// the eye's mesh stays within it of the ball where the model alone would flatten it.
+TEST(BakeTolerance, APartsOwnToleranceHoldsInACoarseModel) {
+  constexpr const char* kFace = R"(
+occlusion: 0
+tolerance: 0.02
+parts:
+  - name: eye
+    colour: ink
+    cell: 0.005
+    TOLERANCE
+    shapes: [{ellipsoid: {radii: 0.1}}]
+)";
+  constexpr float kOwn = 0.0005f;
+  float strays[2] = {0, 0};
+  for (const bool own : {false, true}) {
+    std::string text = kFace;
+    text.replace(text.find("TOLERANCE"), 9, own ? "tolerance: 0.0005" : "");
+    const engine::MeshData mesh = BakeModel(ReadModelText(text, "face.yaml"), 2);
+    // Triangle centres measure how far the flat faces cut inside the ball.
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+      const glm::vec3 centre =
+          (mesh.vertices[mesh.indices[t]].position + mesh.vertices[mesh.indices[t + 1]].position +
+           mesh.vertices[mesh.indices[t + 2]].position) /
+          3.0f;
+      strays[own] = std::max(strays[own], 0.1f - glm::length(centre));
+    }
+  }
+  EXPECT_GT(strays[false], 4 * kOwn) << "the model's own tolerance flattens the ball";
+  EXPECT_LT(strays[true], 4 * kOwn) << "the part's keeps it round";
+}
+
+// A cheek swelling out of a head wears the head's colour and soft paint, and where it meets the head's
+// skin its normals are the head's, so its edge shows no rim; deeper in it keeps its own.
+TEST(BakeFollow, ACheekTakesTheHeadsSkinWhereItMeetsIt) {
+  const engine::MeshData mesh = BakeModel(ReadModelText(R"(
+occlusion: 0
+tolerance: 0.0005
+parts:
+  - name: head
+    colour: cream
+    cell: 0.01
+    shapes: [{ellipsoid: {radii: 0.3}}]
+    paint:
+      - colour: coral
+        soft: 0.01
+        shapes: [{ellipsoid: {radii: 0.5}, at: [0.5, 0, 0]}]
+  - name: cheek
+    cell: 0.005
+    follow: {part: head, depth: 0.02}
+    shapes: [{ellipsoid: {radii: 0.08}, at: [0.3, 0, 0]}]
+)",
+                                                        "cheek.yaml"),
+                                          2);
+  const engine::MeshPart& cheek = mesh.parts[1];
+  int at_skin = 0, deep = 0;
+  for (std::uint32_t i = cheek.first_index; i < cheek.first_index + cheek.index_count; ++i) {
+    const engine::MeshVertex& v = mesh.vertices[mesh.indices[i]];
+    const glm::vec3 head_normal = glm::normalize(v.position);
+    const float depth = 0.3f - glm::length(v.position);  // under the head's skin
+    EXPECT_LT(v.colour.g, 0.6f) << "the head's coral paint, not cream";
+    if (std::abs(depth) < 0.002f) {
+      ++at_skin;
+      EXPECT_GT(glm::dot(v.normal, head_normal), 0.95f) << "at the skin, the head's normal";
+    } else if (depth > 0.03f && v.position.x < 0.3f) {
+      ++deep;
+      EXPECT_LT(glm::dot(v.normal, head_normal), 0.5f) << "deep inside, its own";
+    }
+  }
+  EXPECT_GT(at_skin, 0);
+  EXPECT_GT(deep, 0);
+}
+
 }  // namespace
 }  // namespace bake

@@ -81,6 +81,56 @@ parts:
   EXPECT_LT(model.parts[1].field.Distance({0.3f, 0, -0.4f}), -0.009f);
 }
 
+// A shell 2 mm thick on a muzzle of two blended balls, the whole face at half size, and a copy of
+// the shell pushed 0.1 forward by its part's own frame.
+TEST(ModelReader, SkinFollowsAnEarlierPartAsItLies) {
+  const Model model = ReadModelText(R"(
+parts:
+  - scale: 0.5
+    parts:
+      - name: muzzle
+        colour: cream
+        shapes:
+          - ellipsoid: {radii: 0.4}
+            at: [-0.3, 0, 0]
+          - ellipsoid: {radii: 0.4}
+            at: [0.3, 0, 0]
+            blend: 0.2
+      - name: shell
+        colour: ink
+        shapes:
+          - box: {half: 2}
+          - skin: {part: muzzle, grow: 0.001}
+            op: intersect
+          - skin: {part: muzzle, grow: -0.001}
+            op: cut
+      - name: moved
+        colour: ink
+        at: [0, 0, -0.1]
+        shapes:
+          - box: {half: 2}
+          - skin: {part: muzzle, grow: 0.001}
+            op: intersect
+)",
+                                    "skin.yaml");
+  const Field& muzzle = model.parts[0].field;
+  const Field& shell = model.parts[1].field;
+  // On the muzzle's surface, the blended waist included, and only there.
+  for (const glm::vec3 dir : {glm::vec3(0, 0, -1), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0)}) {
+    float t = 0;
+    while (muzzle.Distance(dir * t) < 0) t += 0.0002f;
+    EXPECT_LT(shell.Distance(dir * t), 0) << dir.x << dir.y << dir.z;
+    EXPECT_GT(shell.Distance(dir * (t - 0.004f)), 0) << "inside the muzzle";
+    EXPECT_GT(shell.Distance(dir * (t + 0.004f)), 0) << "outside the muzzle";
+  }
+  // Moved by its own 0.1, halved by the face's scale: not scaled a second time.
+  const Field& moved = model.parts[2].field;
+  float front = 0;
+  while (muzzle.Distance({0, 0, -front}) < 0) front += 0.0002f;
+  EXPECT_LT(moved.Distance({0, 0, -front - 0.05f + 0.0005f}), 0);
+  EXPECT_GT(moved.Distance({0, 0, -front - 0.05f - 0.002f}), 0);
+}
+
 TEST(ModelReader, ScatterRepeatsForOneSeed) {
   constexpr const char* kText = R"(
 parts:
@@ -125,6 +175,10 @@ TEST(ModelReader, ErrorsNameFileAndLine) {
        "  - colour: ink\n    shapes:\n      - ellipsoid: {radii: 0.1}\n        stick: {part: a, x: 2, y: "
        "0}\n",
        "bad.yaml:8: stick at 2, 0 misses part 'a'"},
+      {"skin of a later part",
+       "parts:\n  - colour: ink\n    shapes:\n      - skin: {part: face}\n  - name: face\n    colour: teal\n"
+       "    shapes: [{ellipsoid: {radii: 0.1}}]\n",
+       "bad.yaml:4: skin names no earlier part 'face'"},
       {"broken yaml", "parts:\n  - colour: [teal\n", "bad.yaml:3:"},
   };
   for (const ErrorCase& c : cases) {

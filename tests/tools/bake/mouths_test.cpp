@@ -95,12 +95,15 @@ TEST(FaceMouths, EachPoseShowsItsOwnMouthAndHidesTheOthers) {
     if (entry.path().extension() != ".yaml") continue;
     const engine::MeshData mesh = BakeModel(ReadModelFile(entry.path().string()), 3);
     const int lips = BoneNamed(mesh, "lips"), grin = BoneNamed(mesh, "grin"), pout = BoneNamed(mesh, "pout");
+    const std::string name = entry.path().stem().string();
+    // Everyone with a head shows smiles, frowns and bites on the mouth.
+    if (BoneNamed(mesh, "head") < 0) continue;
     const bool has_mouths =
         std::any_of(mesh.vertices.begin(), mesh.vertices.end(),
                     [&](const engine::MeshVertex& v) { return grin >= 0 && MainBone(v) == grin; });
+    EXPECT_TRUE(has_mouths) << name;
     if (!has_mouths) continue;
     ++faces;
-    const std::string name = entry.path().stem().string();
     const std::string rig = BoneNamed(mesh, "frontPawL") >= 0 ? "quadruped" : "biped";
     const YAML::Node poses =
         YAML::LoadFile((kModels.parent_path() / "animation" / rig / "poses.yaml").string())["poses"];
@@ -123,7 +126,7 @@ TEST(FaceMouths, EachPoseShowsItsOwnMouthAndHidesTheOthers) {
       }
     }
   }
-  EXPECT_GE(faces, 6);
+  EXPECT_EQ(faces, 10);
 }
 
 }  // namespace

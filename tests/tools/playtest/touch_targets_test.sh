@@ -1,5 +1,5 @@
 #!/bin/bash
-# What a child can touch in the menu and on the map, on the narrowest, the usual and the widest
+# What a child can touch in the menu, on the map and at each moment of a story, on the narrowest, the usual and the widest
 # screens: every place is there, each is at least a sixth of the screen tall, and none lies on
 # the bottom edge, where wrists rest.
 # Usage: touch_targets_test.sh PLAYTEST
@@ -32,9 +32,37 @@ check() {
   done < <(grep '"kind":"object"' <<<"$out")
 }
 
+# A story's moments, from its tap playthrough: the script up to the line "# moment: NAME", then a
+# look at what can be touched there.
+check_story() {
+  local script=$1 moment=$2 size=$3
+  shift 3
+  local height=${size#*x} options out
+  options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $(dirname "$script")/\1|")
+  # shellcheck disable=SC2086
+  out=$( (sed "/^# moment: $moment\$/q" "$script"; printf 'objects\n') | "$playtest" $options --size "$size" - 2>&1)
+  for name in "$@"; do
+    local line
+    line=$(grep "\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+    [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
+    local rect y h
+    rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+    IFS=, read -r _ y _ h <<<"$rect"
+    awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+      fail "$moment at $size: $name is only $h of $height pixels tall"
+    awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+      fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+  done
+}
+
+stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
   check SceneLocations "$size" Squirrel_Hollow GrumokHouse PirtaHome_Location PirtaHome_Dog UAZ_Body UAZ_Salon UIBtnBack
+  check_story "$stories/kitchen_easy.play" carrots "$size" Refrigerator_Door Hare Bucket CarrotFront CarrotMid CarrotRug \
+    CarrotLeft CarrotBack UIBtnBack
+  check_story "$stories/kitchen_easy.play" toys "$size" Duck Ball Blocks RingStack Drum UIBtnBack
+  check_story "$stories/kitchen_easy.play" hat "$size" Hat Lamp UIBtnBack
 done
 
 [ "$failures" -eq 0 ] || exit 1
