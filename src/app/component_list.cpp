@@ -68,6 +68,13 @@
 #include "game/tasks/tasks_manager_item.h"
 #include "locations/register_locations.h"
 #include "services/notifications/notification_builder.h"
+#include "services/rate_me/close_button.h"
+#include "services/rate_me/panel_script.h"
+#include "services/rate_me/rate_button_script.h"
+#include "services/rate_me/star_script.h"
+#include "services/rate_me/text_script.h"
+#include "services/tester/hidden_information.h"
+#include "services/version_check/update_app_button.h"
 
 namespace engine {
 
@@ -181,6 +188,16 @@ void RegisterComponents() {
   r.Register<mHolePainter2>("mHolePainter2");
   // Local notifications as scenes describe them
   r.Register<NotificationBuilder>("NotificationBuilder");
+  // The button that asks for a pending update
+  r.Register<UpdateAppButton>("UpdateAppButton");
+  // The rate-me dialogue's parts
+  r.Register<rate_me::PanelScript>("PanelScript");
+  r.Register<rate_me::StarScript>("StarScript");
+  r.Register<rate_me::RateButtonScript>("RateButtonScript");
+  r.Register<rate_me::CloseButton>("CloseButton");
+  r.Register<rate_me::TextScript>("TextScript");
+  // The testers' door
+  r.Register<HiddenInformation>("HiddenInformation");
   // The places
   RegisterLocationComponents(r);
 }

@@ -26,6 +26,7 @@
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
+#include "framework/settings/application_info.h"
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
 #include "game/core/small_banner.h"
@@ -35,6 +36,8 @@
 #include "services/ads/small_banner_lifecycle.h"
 #include "services/analytics/analytics_engine_log.h"
 #include "services/analytics/analytics_mobile_log.h"
+#include "services/store/application_info.h"
+#include "services/version_check/check_version_module.h"
 
 namespace engine {
 
@@ -48,6 +51,12 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
     return LocalizationManager::GetString(key, default_text);
   });
   ConnectBundleDialogs();
+  // The framework's store links read the running application's own store record.
+  ApplicationInfo::SetSource([]() -> std::optional<ApplicationInfo> {
+    const std::optional<store::ApplicationInfo> record = store::ApplicationInfo::GetCurrent();
+    if (!record) return std::nullopt;
+    return ApplicationInfo{record->bundleId, record->trackId};
+  });
   using Stage = SelfStartingModules::Stage;
   UseDeviceAnalytics(platform);
   SelfStartingModules::Register(Stage::BeforeFirstSceneLoad, "AnalyticsEngineLog",
@@ -66,6 +75,8 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
                                 &SmallBannerLifecycle::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AnalyticsMobileLog",
                                 &AnalyticsMobileLog::Subscribe);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "CheckVersionModule",
+                                &CheckVersionModule::StaticAwake);
   UseDeviceAdsMediation(platform.GetDevice());
   SmallBanner::SetCalls(&AdsManager::ShowSmallBanner, &AdsManager::HideSmallBanner);
 }
@@ -75,7 +86,7 @@ const std::vector<std::string>& Game::BuildList() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> list;
     for (Scenes scene :
-         {Scenes::InitScene, Scenes::MainMenu, Scenes::SceneLocations,
+         {Scenes::InitScene, Scenes::MainMenu, Scenes::SceneLocations, Scenes::RateMeScene,
           Scenes::SceneLocationGrumokHouseFirstFlour, Scenes::SceneLocationGrumokHouseSecondFlour,
           Scenes::SceneLocationPirtaHouse, Scenes::SceneLocationPirtaHome_Dog,
           Scenes::SceneLocationPirtaHome_Goat, Scenes::SceneLocationUAZBody, Scenes::SceneLocationUAZSalon,

@@ -27,6 +27,12 @@ class AdsNotSupported : public std::runtime_error {
   AdsNotSupported() : std::runtime_error("Ads mediation is not supported on this platform") {}
 };
 
+// The card the mediation shows in a place it has no paid advert for: a promotion of our own.
+struct LastPageContent {
+  std::string headline, ad_text, destination_url, image_url, icon_url;
+  bool operator==(const LastPageContent&) const = default;
+};
+
 // One mediation manager: it loads, paces and shows the ads of its enabled formats and reports
 // what happens through its callbacks, always later than the call that caused it.
 class AdsMediationManager {
@@ -61,6 +67,7 @@ class AdsMediationManager {
   virtual bool IsTestMode() const = 0;
   virtual void SetMuted(bool muted) = 0;
   virtual void RestartInterstitialInterval() = 0;
+  virtual void SetLastPageContent(const LastPageContent& content) = 0;
 };
 
 // The ads mediation of the device: its configuration, and the managers made from it.

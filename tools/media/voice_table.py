@@ -12,7 +12,9 @@ LANGUAGES = {"en": "English", "ru": "Russian"}
 
 # The synthesiser writes an empty file, and says nothing of it, on any punctuation outside ASCII.
 _SPOKEN_PUNCTUATION = re.compile(r"[^\w\s+.,!?'\-]")
-_NAME = re.compile(r"^m-\d+(_\d+)?$")
+_NAME = re.compile(r"^(m-\d+(_\d+)?|rateme)$")
+# The rate-me dialogue's line lives beside the dialogue's own resources, not among the story's.
+_RATE_ME = "rateme"
 
 
 def Load(path=TABLE):
@@ -33,7 +35,7 @@ def Problems(lines, sequences):
     problems = []
     for name, line in lines.items():
         if not _NAME.match(name):
-            problems.append(f"{name}: names are m-<number> or m-<number>_<number>")
+            problems.append(f"{name}: names are m-<number>, m-<number>_<number> or rateme")
         for key in ("en", "ru", "max", "moments"):
             if key not in line:
                 problems.append(f"{name}: no '{key}'")
@@ -58,4 +60,6 @@ def Problems(lines, sequences):
 
 
 def SoundFile(name, language, root=SOUNDS):
+    if name == _RATE_ME:
+        return root.parents[1] / "RateMeModuleRes" / f"{name}_{LANGUAGES[language]}.opus"
     return root / LANGUAGES[language] / f"{name}.opus"

@@ -92,6 +92,7 @@ QIVSettingsData Parse(const YAML::Node& n) {
   ReadEnum(n, "resized_capture_hotkey", d.resized_capture_hotkey);
   Read(n, "locking_capture_aspects", d.locking_capture_aspects);
   Read(n, "encryption_key", d.encryption_key);
+  Read(n, "tester_access_code", d.tester_access_code);
   return d;
 }
 

@@ -49,6 +49,9 @@ struct QIVSettingsData {
   bool locking_capture_aspects = false;
   // The developer cipher's key: 32 ASCII letters, given only by the settings resource.
   std::string encryption_key;
+  // The four digits that open the hidden tester window; given only by the settings resource, and
+  // without them the window stays shut.
+  std::string tester_access_code;
 
   // 1 without a version, the custom one when set, else the application version's digits.
   uint32_t GlobalAssetsVersion() const;

@@ -93,6 +93,7 @@ class StandInManager : public AdsMediationManager {
   bool IsTestMode() const override { return shared_->options.test_mode; }
   void SetMuted(bool muted) override { muted_ = muted; }
   void RestartInterstitialInterval() override { shared_->last_interstitial = -1e9; }
+  void SetLastPageContent(const LastPageContent& content) override { shared_->last_pages.push_back(content); }
 
   bool Muted() const { return muted_; }
 

@@ -38,6 +38,8 @@ class StandInAdsMediation : public AdsMediation {
   // What a test or a script looks at.
   const GlobalSettings& Global() const { return global_; }
   const std::vector<ManagerSettings>& ManagersMade() const { return made_; }
+  // Every last-page card the game handed over, in order.
+  const std::vector<LastPageContent>& LastPages() const { return shared_->last_pages; }
   // Adds outcomes to the end of the script.
   void AddOutcome(Outcome outcome) { shared_->options.outcomes.push_back(outcome); }
 
@@ -47,6 +49,7 @@ class StandInAdsMediation : public AdsMediation {
     Poster post;
     Now now;
     double last_interstitial = -1e9;
+    std::vector<LastPageContent> last_pages;
   };
 
  private:

@@ -15,6 +15,7 @@
 #include "framework/settings/awake_static.h"
 #include "services/ads/base_banner_lifecycle.h"
 #include "services/ads/small_banner_ad_lifecycle.h"
+#include "services/store/last_page_ad.h"
 
 namespace engine {
 namespace {
@@ -197,6 +198,8 @@ void AdsManager::CreateManager() {
   AdsInterop::OnEnabledAdsChanged().Add(&AdsManager::CallEnabledAdsChanged);
   AdsInterop::OnMuteSoundsChanged().Add(&AdsManager::CallMuteSoundsChanged);
   s.current->SetCallbacks(MainCallbacks());
+  // Test adverts come with the mediation's own card.
+  if (enabled != AdTypeFlags::None && !s.current->IsTestMode()) store::LastPageAd::Init();
 
   if (s.lifecycle) {
     SetBannerPosition(s.banner_init_position);
@@ -263,6 +266,9 @@ BannerPosition AdsManager::GetAdPos() {
 }
 BannerSize AdsManager::GetAdSize() { return Current() ? Current()->GetBannerSize() : BannerSize::Standard; }
 platform::AdsMediationManager* AdsManager::PromoManager() { return State().promo.get(); }
+void AdsManager::SetLastPageContent(const platform::LastPageContent& content) {
+  if (State().current) State().current->SetLastPageContent(content);
+}
 BaseBannerLifecycle* AdsManager::SmallBannerLifecycle() { return State().lifecycle; }
 void AdsManager::SetSmallBannerLifecycle(BaseBannerLifecycle* lifecycle) { State().lifecycle = lifecycle; }
 

@@ -59,6 +59,8 @@ class AdsManager {
   static BannerSize GetAdSize();
   // The promotional interstitials' own manager, made only while no ad type is enabled; or none.
   static platform::AdsMediationManager* PromoManager();
+  // The card the main manager shows where it has no paid advert; nothing without a manager.
+  static void SetLastPageContent(const platform::LastPageContent& content);
   static BaseBannerLifecycle* SmallBannerLifecycle();
   static void SetSmallBannerLifecycle(BaseBannerLifecycle* lifecycle);
 

@@ -105,6 +105,10 @@ void StoreLoader::LoadAppInfo(TargetPlatform platform, const std::string& url, A
             }));
 }
 
+void StoreLoader::LoadPage(const std::string& url, std::string warning, PageResult result) {
+  CoroutineHandler::Start(Fetch(url, std::move(warning), std::move(result)));
+}
+
 std::string StoreLoader::GetAndroidAppInfoURL(const std::string& app_id, int system_language) {
   return fmt::format("{}/store/apps/details?id={}&hl={}", Hosts().android, StorePages::SafeId(app_id),
                      GetLanguageISO2(system_language, TargetPlatform::Android));

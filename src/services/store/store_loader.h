@@ -25,6 +25,7 @@ class StoreLoader {
 
   using AppIdResult = std::function<void(std::optional<std::string>)>;
   using InfoResult = std::function<void(std::optional<ApplicationInfo>)>;
+  using PageResult = std::function<void(std::optional<std::string> body)>;
 
   static void SetHosts(StoreHosts hosts);
   static const StoreHosts& Hosts();
@@ -36,6 +37,10 @@ class StoreLoader {
   // An app page (Android) or lookup answer (iOS) read on top of `info`.
   static void LoadAppInfo(TargetPlatform platform, const std::string& url, ApplicationInfo info,
                           InfoResult result);
+
+  // A page read with the desktop agent; none after the warning `warning` + what failed (the
+  // transfer's error, or the HTTP status of an error answer).
+  static void LoadPage(const std::string& url, std::string warning, PageResult result);
 
   static std::string GetAndroidAppInfoURL(const std::string& app_id, int system_language);
   static std::string GetiOSAppInfoURLByiTunesId(const std::string& itunes_id, int system_language);

@@ -9,6 +9,7 @@
 #include "content/sound/audio_controller.h"
 #include "content/sound/vibration.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/settings/const_settings.h"
 #include "platform/files.h"
 #include "platform/simulated/simulated_platform.h"
 #include "platform/temp_folder.h"
@@ -106,6 +107,14 @@ TEST_F(GameStartTest, ASoundAskedForUnderTheFirstSceneChangeWaitsForTheLoad) {
   EXPECT_FALSE(AudioController::PlaySound("Button - Click").IsPlaying());
   ASSERT_TRUE(run.FramesUntil([] { return SceneLoaderBase::GetCurrentSceneName() == "MainMenu"; }));
   EXPECT_TRUE(AudioController::PlaySound("Button - Click").IsPlaying());
+}
+
+TEST_F(GameStartTest, OnIosTheStoreLinksCarryTheNumberOfTheShippedStoreRecord) {
+  Run run(data_.Path(), "ios");
+  run.device.GetDevice().GetFacts().application_id = "org.lamplight.game";  // the record's bundle
+  run.Boot();
+  EXPECT_EQ(ConstSettings::GetApplicationAlias(), "1000000001");
+  EXPECT_NE(ConstSettings::GetApplicationMarketURL().find("1000000001"), std::string::npos);
 }
 
 }  // namespace
