@@ -76,21 +76,6 @@ AdsState& State() {
 
 platform::AdsMediationManager* Current() { return State().current.get(); }
 
-const char* FormatName(AdFormat format) {
-  switch (format) {
-    case AdFormat::Banner:
-      return "Banner";
-    case AdFormat::Interstitial:
-      return "Interstitial";
-    case AdFormat::Rewarded:
-      return "Rewarded";
-    case AdFormat::Native:
-      return "Native";
-    default:
-      return "None";
-  }
-}
-
 const char* PositionName(BannerPosition position) {
   switch (position) {
     case BannerPosition::TopCenter:
@@ -319,7 +304,7 @@ bool AdsManager::HideBannerNow() {
 bool AdsManager::Show(AdFormat format) {
   const bool fullscreen = format == AdFormat::Interstitial || format == AdFormat::Rewarded;
   if (fullscreen && AdsInterop::IsFullscreenAdVisible()) {
-    LogWarning(fmt::format("Show {} failed: Fullscreen Ad already visible", FormatName(format)));
+    LogWarning(fmt::format("Show {} failed: Fullscreen Ad already visible", AdFormatName(format)));
     return false;
   }
   if (format == AdFormat::Rewarded && !IsAdsEnabled(AdTypeFlags::Rewarded)) {
@@ -327,11 +312,11 @@ bool AdsManager::Show(AdFormat format) {
     return true;
   }
   if (!Current()) {
-    LogWarning(fmt::format("Show {} failed: Ads Manager bridge not found", FormatName(format)));
+    LogWarning(fmt::format("Show {} failed: Ads Manager bridge not found", AdFormatName(format)));
     return false;
   }
   if (!Current()->IsReady(format)) {
-    Log(fmt::format("Show {} failed. Ad not ready.", FormatName(format)));
+    Log(fmt::format("Show {} failed. Ad not ready.", AdFormatName(format)));
     return false;
   }
   if (format == AdFormat::Rewarded) {
@@ -341,7 +326,7 @@ bool AdsManager::Show(AdFormat format) {
     AdsInterop::SetFullscreenAdVisible(true);
     Raise(State().interstitial_shown);
   }
-  Log(fmt::format("Call Show {}", FormatName(format)));
+  Log(fmt::format("Call Show {}", AdFormatName(format)));
   Current()->Show(format);
   return true;
 }
@@ -491,6 +476,21 @@ void AdsManager::CallRewardedAdClosed() {
 void AdsManager::CallRewardedApply() {
   CallRewardedAdCompleted();
   CallRewardedAdClosed();
+}
+
+const char* AdFormatName(AdFormat format) {
+  switch (format) {
+    case AdFormat::Banner:
+      return "Banner";
+    case AdFormat::Interstitial:
+      return "Interstitial";
+    case AdFormat::Rewarded:
+      return "Rewarded";
+    case AdFormat::Native:
+      return "Native";
+    default:
+      return "None";
+  }
 }
 
 }  // namespace engine

@@ -112,4 +112,7 @@ class AdsManager {
   static void CallRewardedApply();
 };
 
+// The format's name as log lines and the tester window write it ("Banner", "Interstitial"...).
+const char* AdFormatName(AdFormat format);
+
 }  // namespace engine

@@ -39,21 +39,6 @@ constexpr float kBottomOfView = 0.17f;  // the room a bottom banner takes
 constexpr Color kBackground{0, 0.208f, 0.208f, 1};
 constexpr Color kBannerPlaceColor{0.52f, 0.25f, 0.25f, 1};
 
-std::string FormatName(AdFormat type) {
-  switch (type) {
-    case AdFormat::Banner:
-      return "Banner";
-    case AdFormat::Interstitial:
-      return "Interstitial";
-    case AdFormat::Rewarded:
-      return "Rewarded";
-    case AdFormat::Native:
-      return "Native";
-    default:
-      return "None";
-  }
-}
-
 bool AtBottom(BannerPosition p) {
   return p == BannerPosition::BottomCenter || p == BannerPosition::BottomLeft ||
          p == BannerPosition::BottomRight;
@@ -95,7 +80,7 @@ int Lines(const std::string& text) {
 }  // namespace
 
 void Window::AdListener::Tell(const std::string& state) {
-  if (ui::Text* text = info.Get()) text->Value = FormatName(type) + state;
+  if (ui::Text* text = info.Get()) text->Value = std::string(AdFormatName(type)) + state;
 }
 
 Window::HiddenWindow(Object& canvas_rect, std::string back_to_scene_name)
@@ -198,8 +183,8 @@ Task Window::CreateGUI() {
   for (int i = 0; i < 3; ++i) {
     const AdFormat type = static_cast<AdFormat>(i);
     currentAdInfo[i] = Ref<ui::Text>(&AddInfoRow(h));
-    currentAdInfo[i]->Value =
-        FormatName(type) + (AdsManager::IsAdReady(type) ? " Ad: Ready" : " Ad laod error: unknown");
+    currentAdInfo[i]->Value = std::string(AdFormatName(type)) +
+                              (AdsManager::IsAdReady(type) ? " Ad: Ready" : " Ad laod error: unknown");
     adListeners[i].info = Ref<ui::Text>(&AddInfoRow(h));
   }
   AdsManager::OnBannerShown().Add(this, &Window::OnBannerShown);
@@ -336,8 +321,8 @@ void Window::UpdateLastInfo(AdFormat type) {
   ui::Text* text = lastAdInfo[static_cast<int>(type)].Get();
   if (!text) return;
   const std::string info = AdsManager::GetInfoLastActiveAd(type);
-  text->Value = info.empty() ? "Last " + FormatName(type) + " information not found"
-                             : "Last " + FormatName(type) + ": " + info;
+  text->Value = info.empty() ? "Last " + std::string(AdFormatName(type)) + " information not found"
+                             : "Last " + std::string(AdFormatName(type)) + ": " + info;
 }
 
 void Window::OnToggledBanner(bool is_enabled) {
