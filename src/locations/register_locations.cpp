@@ -8,6 +8,11 @@
 #include "locations/bear_house/kitchen/kitchen_help_markers.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
+#include "locations/girl_house/dog_yard/dig_holes.h"
+#include "locations/girl_house/dog_yard/dog.h"
+#include "locations/girl_house/dog_yard/dog_yard_story.h"
+#include "locations/girl_house/dog_yard/well_and_lantern.h"
+#include "locations/girl_house/dog_yard/yard_camera.h"
 
 namespace engine {
 
@@ -27,6 +32,15 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneHelper_GrumokHouse_FirstFlour_Kitchen>("SceneHelper_GrumokHouse_FirstFlour_Kitchen");
   r.Register<InteractiveObject_BeeSwarm>("InteractiveObject_BeeSwarm");
   r.Register<InteractiveObject_Torch>("InteractiveObject_Torch");
+  r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
+  r.Register<GameCharacter_Dog>("GameCharacter_Dog");
+  r.Register<Dog_WaypointsManager>("Dog_WaypointsManager");
+  r.Register<DogYard_HeldProp>("DogYard_HeldProp");
+  r.Register<DogYard_Camera>("DogYard_Camera");
+  r.Register<InteractiveObject_DigHole>("InteractiveObject_DigHole");
+  r.Register<InteractiveObject_DigHelper>("InteractiveObject_DigHelper");
+  r.Register<InteractiveObject_Lamp>("InteractiveObject_Lamp");
+  r.Register<InteractiveObject_Well>("InteractiveObject_Well");
 }
 
 }  // namespace engine
