@@ -39,6 +39,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<DogYard_Camera>("DogYard_Camera");
   r.Register<InteractiveObject_DigHole>("InteractiveObject_DigHole");
   r.Register<InteractiveObject_DigHelper>("InteractiveObject_DigHelper");
+  r.Register<DigHole_Tutorial>("DigHole_Tutorial");
   r.Register<InteractiveObject_Lamp>("InteractiveObject_Lamp");
   r.Register<InteractiveObject_Well>("InteractiveObject_Well");
 }

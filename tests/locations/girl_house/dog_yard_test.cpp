@@ -7,8 +7,10 @@
 #include "content/sound/sound_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "framework/pause/pause_manager.h"
 #include "framework/scenes/buffer_manager.h"
 #include "game/audio/audio_utils.h"
 #include "game/audio/sound_presets.h"
@@ -373,6 +375,17 @@ TEST_F(DogYardTest, TheCameraGlidesToStationsAndFramesTheWalksFromThePlaces) {
   camera->Play("firstIdle");
   ASSERT_TRUE(RunUntil([&] { return !camera->TargetPosition(); }, 10));
   EXPECT_LT(glm::distance(rig->GetTransform().Position(), glm::vec3(0, 1.8f, -7)), 1e-3f);
+}
+
+TEST_F(DogYardTest, TheHintCameraDropsBehindThePausePanel) {
+  Object* hints = Object::Create("Hints");
+  auto* hint_camera = hints->AddComponent<Camera>();
+  hints->AddComponent<DigHole_Tutorial>();
+  driver.Frames(2);
+  PauseManager::SetPause(true);
+  EXPECT_EQ(hint_camera->Depth, DigHole_Tutorial::kPausedDepth);
+  PauseManager::SetPause(false);
+  EXPECT_EQ(hint_camera->Depth, DigHole_Tutorial::kPlayingDepth);
 }
 
 class DogYardRevisitTest : public DogYardTest {

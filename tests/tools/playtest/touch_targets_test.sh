@@ -55,6 +55,37 @@ check_story() {
   done
 }
 
+# Every moment of a story in one run of its whole tap playthrough: a look at what can be touched
+# at each "# moment: NAME" line, in order. Each MOMENT=NAMES argument names one moment, in the
+# script's order, and what must be touchable there.
+check_moments() {
+  local script=$1 size=$2
+  shift 2
+  local height=${size#*x} options out
+  options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $(dirname "$script")/\1|")
+  # shellcheck disable=SC2086
+  out=$(sed 's/^# moment: .*$/&\nobjects/' "$script" | "$playtest" $options --size "$size" - 2>&1)
+  # The lines of one look share their time: number the looks in order.
+  local looks
+  looks=$(grep '"kind":"object"' <<<"$out" | awk -F'"t":' '{split($2, a, ","); if (a[1] != last) n++; last = a[1]; print n "\t" $0}')
+  local index=0 spec
+  for spec in "$@"; do
+    index=$((index + 1))
+    local moment=${spec%%=*} name
+    for name in ${spec#*=}; do
+      local line rect y h
+      line=$(awk -F'\t' -v n="$index" '$1 == n { print $2 }' <<<"$looks" | grep "\"name\":\"[^\"]*$name\"" | head -n1)
+      [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
+      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+      IFS=, read -r _ y _ h <<<"$rect"
+      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+        fail "$moment at $size: $name is only $h of $height pixels tall"
+      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+        fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+    done
+  done
+}
+
 stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
@@ -63,6 +94,8 @@ for size in 960x720 1280x720 1680x720; do
     CarrotLeft CarrotBack UIBtnBack
   check_story "$stories/kitchen_easy.play" toys "$size" Duck Ball Blocks RingStack Drum UIBtnBack
   check_story "$stories/kitchen_easy.play" hat "$size" Hat Lamp UIBtnBack
+  check_moments "$stories/dog_yard_easy.play" "$size" "holes=Hole1/DigHole Hole2/DigHole Hole3/DigHole Hole4/DigHole Hole5/DigHole UIBtnBack" \
+    "lantern=Lantern UIBtnBack" "well=Well UIBtnBack" "lamp off=Lantern UIBtnBack"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -1,5 +1,7 @@
 #include "locations/girl_house/dog_yard/dig_holes.h"
 
+#include "framework/pause/pause_manager.h"
+#include "game/hints/tap.h"
 #include "game/input/clickable_component.h"
 #include "locations/girl_house/dog_yard/dog_yard_story.h"
 
@@ -84,6 +86,41 @@ void Helper::OnEndDiggingEvent(int) {
     yard->OnEndPartDiggingEvent.Remove(this, &Helper::OnEndPartDiggingEvent);
     yard->OnEndDiggingEvent.Remove(this, &Helper::OnEndDiggingEvent);
   }
+}
+
+void DigHole_Tutorial::OnStart() {
+  isCompleted = false;
+  fingers.clear();
+  tutorialCamera = GetComponent<Camera>();
+  PauseManager::OnPause().Add(this, &DigHole_Tutorial::OnPause);
+}
+
+void DigHole_Tutorial::OnDestroy() { PauseManager::OnPause().Remove(this, &DigHole_Tutorial::OnPause); }
+
+void DigHole_Tutorial::OnPause(bool pause) {
+  if (tutorialCamera) tutorialCamera->Depth = pause ? kPausedDepth : kPlayingDepth;
+}
+
+void DigHole_Tutorial::TapObject(Object& target) {
+  if (isCompleted) return;
+  auto tap = std::make_shared<tutorials::Tap>(target.GetTransform().Position(), false);
+  tap->SetLoops(-1);
+  pirtaTap = std::make_shared<tutorials::FingerTutorial>(tap);
+  fingers[&target] = pirtaTap;
+  pirtaTap->Play();
+}
+
+void DigHole_Tutorial::StopTaping(Object& target) {
+  if (isCompleted) return;
+  auto found = fingers.find(&target);
+  if (found == fingers.end()) return;
+  found->second->Stop();
+  fingers.erase(found);
+}
+
+void DigHole_Tutorial::Complate() {
+  isCompleted = true;
+  for (auto& [target, hint] : fingers) hint->Stop();
 }
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_animation.h"
+#include "game/hints/finger.h"
+#include "game/hints/finger_tutorial.h"
 
 namespace engine {
 
@@ -69,6 +74,35 @@ class InteractiveObject_DigHelper : public Component {
   Task ShowFind(int index);
 
   Ref<TweenAnimation> TweenAnimation_;
+};
+
+// A host of tap hints over the holes, with a camera of its own that drops behind the pause
+// panel while the game is paused. The story does not call it; it is kept for hints by hand.
+class DigHole_Tutorial : public Component {
+ public:
+  static constexpr int kPausedDepth = 5;
+  static constexpr int kPlayingDepth = 11;
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+  // A looping tap hint on the target, unless the hints are over.
+  void TapObject(Object& target);
+  void StopTaping(Object& target);
+  // Ends the hints for good.
+  void Complate();
+  bool HasHint(const Object& target) const { return fingers.count(&target) != 0; }
+
+  template <class D>
+  static void Describe(D&) {}
+
+ private:
+  void OnPause(bool pause);
+
+  std::shared_ptr<tutorials::FingerTutorial> pirtaTap;
+  bool isCompleted = false;
+  std::map<const Object*, std::shared_ptr<tutorials::FingerTutorial>> fingers;
+  Ref<Camera> tutorialCamera;
 };
 
 }  // namespace engine

@@ -54,8 +54,11 @@ void Dog_WaypointsManager::AddWalk(int from, int to) {
   glm::vec3 along = end - start;
   glm::vec3 side{-along.z, 0, along.x};  // a quarter turn about y: the walk bows to its left
   glm::vec3 middle = (start + end) * 0.5f + side * kBow;
+  // The last steps come from behind the place, so that the dog ends every walk facing the
+  // camera with his nose over the thing he came to.
+  glm::vec3 approach = end + glm::vec3(0, 0, kApproach);
   AllWaypoints.push_back(
-      {"WayPoint_" + std::to_string(from) + "-" + std::to_string(to), {start, middle, end}});
+      {"WayPoint_" + std::to_string(from) + "-" + std::to_string(to), {start, middle, approach, end}});
 }
 
 std::vector<glm::vec3> Dog_WaypointsManager::GetWaypoints(std::string_view name) const {
@@ -235,8 +238,11 @@ void Dog::OnPutBoneAnimEvent() { Sound("dog_putbone_sound"); }
 
 void Dog::OnEndPutBoneAnimEvent() {
   if (BoneClone && Bone) {
-    BoneClone->GetTransform().SetPosition(Bone->GetTransform().Position());
-    BoneClone->GetTransform().SetEuler(Bone->GetTransform().Euler());
+    // Where it left his mouth, lying flat on the ground where the scene keeps the laid bone.
+    Transform& laid = BoneClone->GetTransform();
+    glm::vec3 at = Bone->GetTransform().Position();
+    laid.SetPosition({at.x, laid.Position().y, at.z});
+    laid.SetEuler({0, Bone->GetTransform().Euler().y, 0});
   }
   Show(BoneClone, true);
   Show(Bone, false);

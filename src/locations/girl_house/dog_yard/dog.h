@@ -17,15 +17,16 @@ namespace engine {
 
 // The yard's named walks. They are made from a few places, each an object named by its waypoint
 // number: a walk "WayPoint_A-B" runs from place A to place B in a gentle bow, so that the dog
-// trots round rather than straight. Every ordered pair of the `Yard` places has a walk, and each
-// place of `Chain` has one to the next.
+// trots round rather than straight, and comes to B from behind it, facing the camera. Every ordered pair of
+// the `Yard` places has a walk, and each place of `Chain` has one to the next.
 class Dog_WaypointsManager : public Component {
  public:
   struct Path {
     std::string name;
     std::vector<glm::vec3> points;
   };
-  static constexpr float kBow = 0.18f;  // sideways bulge, as a share of the walk's length
+  static constexpr float kBow = 0.18f;       // sideways bulge, as a share of the walk's length
+  static constexpr float kApproach = 0.35f;  // metres behind the place that the last steps come from
 
   std::vector<Ref<Object>> Places;
   std::vector<int> Yard;   // places joined each to each

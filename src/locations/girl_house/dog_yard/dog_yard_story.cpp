@@ -92,6 +92,8 @@ void Yard::OnStart() {
 
 void Yard::OnDestroy() {
   GameSceneManager::OnDestroy();
+  // The lights-off line runs on a host that outlives the yard: the map must not hear it.
+  SoundPresets::StopLigtsOffReminder();
   if (CurrentYard().Get() == this) CurrentYard().Reset();
 }
 
