@@ -79,14 +79,15 @@ places() {
   check SceneLocations "$size" Squirrel_Hollow GrumokHouse PirtaHome_Location PirtaHome_Dog UAZ_Body UAZ_Salon UIBtnBack
 }
 
-# Each story's moments on the narrowest and the widest screen: what fits both fits every screen between.
-moments() {
-  local size=$1
-  check_story "$stories/kitchen_easy.play" "$size" \
+# Each story's moments, checked on the narrowest and the widest screen: what fits both fits every
+# screen between. A story adds a function NAME_moments SIZE and its name to the list.
+kitchen_moments() {
+  check_story "$stories/kitchen_easy.play" "$1" \
     carrots=Refrigerator_Door,Hare,Bucket,CarrotFront,CarrotMid,CarrotRug,CarrotLeft,CarrotBack,UIBtnBack \
     toys=Duck,Ball,Blocks,RingStack,Drum,UIBtnBack \
     hat=Hat,Lamp,UIBtnBack
 }
+story_list=(kitchen)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
@@ -94,8 +95,10 @@ trap 'rm -rf "$logs"' EXIT
 for size in 960x720 1280x720 1680x720; do
   places "$size" >"$logs/places-$size" 2>&1 &
 done
-for size in 960x720 1680x720; do
-  moments "$size" >"$logs/moments-$size" 2>&1 &
+for story in "${story_list[@]}"; do
+  for size in 960x720 1680x720; do
+    "${story}_moments" "$size" >"$logs/$story-$size" 2>&1 &
+  done
 done
 wait
 cat "$logs"/*
