@@ -31,7 +31,7 @@ using Dog = GameCharacter_Dog;
 // The dog's state machine with still clips: enough to see which state he is in.
 constexpr const char* kDogController = R"(
 parameters: [{name: Bark, type: trigger}, {name: StopBark, type: trigger}, {name: StopAgree, type: trigger},
-             {name: StartDigging, type: trigger}]
+             {name: StartDigging, type: trigger}, {name: BoneLeft, type: trigger}, {name: BoneRight, type: trigger}]
 clips: {still: {length: 1, loop: true, curves: []}}
 default: Idle
 states:
@@ -39,7 +39,11 @@ states:
   - {name: Bark, clip: still}
   - {name: Dig, clip: still}
   - {name: Sleep, clip: still}
+  - {name: BoneLeft, clip: still}
+  - {name: BoneRight, clip: still}
 transitions:
+  - {from: any, to: BoneLeft, trigger: BoneLeft}
+  - {from: any, to: BoneRight, trigger: BoneRight}
   - {from: any, to: Bark, trigger: Bark}
   - {from: any, to: Bark, trigger: StopBark}
   - {from: any, to: Idle, trigger: StopAgree}
@@ -386,6 +390,40 @@ TEST_F(DogYardTest, TheHintCameraDropsBehindThePausePanel) {
   EXPECT_EQ(hint_camera->Depth, DigHole_Tutorial::kPausedDepth);
   PauseManager::SetPause(false);
   EXPECT_EQ(hint_camera->Depth, DigHole_Tutorial::kPlayingDepth);
+}
+
+TEST_F(DogYardTest, TheBoneIsLaidToTheRightOnlyAfterTheSecondHole) {
+  Object* bone = Object::Create("Bone");
+  Object* laid = Object::Create("BoneClone");
+  laid->SetActive(false);
+  dog->Bone = Ref<Object>(bone);
+  dog->BoneClone = Ref<Object>(laid);
+  driver.Frames(2);
+  for (auto [last_hole, expected] : {std::pair{2, "BoneRight"}, {4, "BoneLeft"}, {1, "BoneLeft"}}) {
+    yard->PathFrom = last_hole;
+    bone->SetActive(true);
+    dog->OnEndPutBoneAnimEvent();
+    driver.Frames(2);
+    EXPECT_EQ(DogState(), expected) << "after hole " << last_hole;
+    EXPECT_TRUE(laid->ActiveSelf());
+    EXPECT_FALSE(bone->ActiveSelf());
+  }
+}
+
+TEST_F(DogYardTest, TheFirstHelpingSwapsTheCarriedBowlForTheFullOne) {
+  Object* plate = Object::Create("Plate");
+  Object* water = Object::Create("Water");
+  water->SetActive(false);
+  dog->Plate = Ref<Object>(plate);
+  dog->Water = Ref<Animator>(water->AddComponent<Animator>());
+  dog->KolodecVoda(1);
+  EXPECT_TRUE(water->ActiveSelf());
+  EXPECT_FALSE(plate->ActiveSelf());
+  plate->SetActive(true);  // as though he had it again: later helpings leave the bowls alone
+  dog->KolodecVoda(2);
+  dog->KolodecVoda(3);
+  EXPECT_TRUE(plate->ActiveSelf());
+  EXPECT_TRUE(water->ActiveSelf());
 }
 
 class DogYardRevisitTest : public DogYardTest {
