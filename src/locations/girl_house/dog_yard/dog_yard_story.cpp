@@ -70,9 +70,6 @@ void Yard::AwakeInit() {
 }
 
 void Yard::OnStart() {
-  // Started here rather than at creation: the sounds of a scene are ready only once it has
-  // been made, and a revisit stops the music at once anyway.
-  AudioControllerBase::PlayMusic(kMusic, kMusicVolume, true);
   if (BufferManager::GetVar<bool>(BufferManagerVars::IsLevelCompleted, false)) {
     if (dog) dog->Sleep();
     PlayCamera("firstIdle");
@@ -81,6 +78,9 @@ void Yard::OnStart() {
     Run(LoadSceneLocations(kRevisitStay));
     return;
   }
+  // Started here rather than at creation: the sounds of a scene are ready only once it has
+  // been made, and a revisit has no music.
+  AudioControllerBase::PlayMusic(kMusic, kMusicVolume, true);
   Run(StartGame());
   PlayCamera("firstIdle");
   cameraState = CameraState::Default;
