@@ -25,4 +25,20 @@ for world in kitchen.yaml kitchen_advanced.yaml; do
     fi
   done
 done
+# The upper floor ends downstairs, where the bedtime episode takes over.
+for world in upper_floor.yaml upper_floor_advanced.yaml; do
+  for seed in "$@"; do
+    printf 'toddler until scene SceneLocationGrumokHouseFirstFlour 1800\n' |
+      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationGrumokHouseSecondFlour - \
+        >"$work/out" 2>"$work/err")
+    status=$?
+    errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
+    if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
+      echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
+      failures=$((failures + 1))
+    else
+      echo "$world seed $seed: $(grep '"kind":"scene"' "$work/out" | tail -n1)"
+    fi
+  done
+done
 [ "$failures" -eq 0 ]
