@@ -57,68 +57,35 @@ check_story() {
 
 stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 
-# The upper floor's moments in one run a screen: each picture (the boat twice, hull and sail) and
-# the girl on her bed, from the first picture to the bed by taps. Each "objects" look is one group
-# of object lines at one time; the groups come in the order of the looks.
+# The upper floor's moments: each picture (the boat twice, hull and sail) and the girl on her bed,
+# each a short run of its own scene with the hand-over of its visit: far quicker than playing
+# from one to the next.
 check_upper_floor() {
-  local size=$1 height=${1#*x} out
-  local script='wait 1
-objects
-tap H2
-tap H3
-tap H4
-tap H5
-tap H6
-until scene MiniGamePicture02 40
-wait 1
-objects
-tap B2
-tap B3
-tap B4
-tap B5
-wait 3
-objects
-tap S2
-tap S3
-tap S4
-until scene MiniGamePicture03 40
-wait 1
-objects
-tap T2
-tap T3
-tap T4
-tap T5
-tap T6
-tap T7
-tap T8
-tap T9
-tap T10
-tap T11
-until scene SceneLocationGrumokHouseSecondFlour 20
-wait 2
-objects'
-  out=$(printf '%s\n' "$script" |
-    "$playtest" --scene MiniGamePicture01 --world "$stories/upper_floor.yaml" --size "$size" - 2>&1)
-  local moments=("H1 H2 UIBtnBack" "B1 B2 B3 B4 UIBtnBack" "S2 S3 UIBtnBack"
-    "T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 UIBtnBack" "Girl UIBtnBack")
-  local times
-  mapfile -t times < <(grep '"kind":"object"' <<<"$out" | sed 's/.*"t":\([0-9.]*\).*/\1/' | uniq)
-  [ ${#times[@]} -eq ${#moments[@]} ] || { fail "upper floor at $size: ${#times[@]} looks of ${#moments[@]}"; return; }
-  for i in "${!moments[@]}"; do
-    local group name line rect y h
-    group=$(grep "\"kind\":\"object\"" <<<"$out" | grep "\"t\":${times[$i]}[,}]")
-    for name in ${moments[$i]}; do
-      line=$(grep "\"name\":\"[^\"]*$name\"" <<<"$group" | head -n1)
-      [ -n "$line" ] || { fail "upper floor look $i at $size: no $name to touch"; continue; }
+  local size=$1 height=${1#*x}
+  local moments=(
+    "MiniGamePicture01|upper_floor.yaml|wait 1|H1 H2 UIBtnBack"
+    "MiniGamePicture02|upper_floor.yaml|wait 1|B1 B2 B3 B4 UIBtnBack"
+    "MiniGamePicture02|upper_floor.yaml|wait 1;tap B2;tap B3;tap B4;tap B5;wait 3|S2 S3 UIBtnBack"
+    "MiniGamePicture03|upper_floor.yaml|wait 1|T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 UIBtnBack"
+    "SceneLocationGrumokHouseSecondFlour|upper_floor_bed.yaml|wait 3|Girl UIBtnBack")
+  local moment scene world steps names out name line rect y h
+  for moment in "${moments[@]}"; do
+    IFS='|' read -r scene world steps names <<<"$moment"
+    out=$( (tr ';' '\n' <<<"$steps"; printf 'objects\n') |
+      "$playtest" --scene "$scene" --world "$stories/$world" --size "$size" - 2>&1)
+    for name in $names; do
+      line=$(grep "\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+      [ -n "$line" ] || { fail "$scene ($steps) at $size: no $name to touch"; continue; }
       rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
       IFS=, read -r _ y _ h <<<"$rect"
       awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
-        fail "upper floor look $i at $size: $name is only $h of $height pixels tall"
+        fail "$scene at $size: $name is only $h of $height pixels tall"
       awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
-        fail "upper floor look $i at $size: $name reaches down to $y pixels from the bottom"
+        fail "$scene at $size: $name reaches down to $y pixels from the bottom"
     done
   done
 }
+
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
   check SceneLocations "$size" Squirrel_Hollow GrumokHouse PirtaHome_Location PirtaHome_Dog UAZ_Body UAZ_Salon UIBtnBack
