@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <yaml-cpp/yaml.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -379,6 +383,60 @@ TEST_F(PictureGameTest, DotsOfOneNameAllTakeTheSameHitEachByItsFirstPlace) {
   e->Press({-2, 0});
   e->Move({0, 0});  // both "D2" dots go through the check: the second (index 2) is the next one then
   EXPECT_EQ(e->currentPoint, 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The dots of each outline, as the picture scenes place them.
+struct SceneDot {
+  std::string name;
+  glm::vec2 at;
+};
+
+void CollectOutlines(const YAML::Node& objects, std::vector<std::vector<SceneDot>>& outlines) {
+  for (const YAML::Node& object : objects) {
+    if (object["name"] && object["name"].as<std::string>() == "Dots") {
+      std::vector<SceneDot>& dots = outlines.emplace_back();
+      for (const YAML::Node& dot : object["children"])
+        dots.push_back({dot["name"].as<std::string>(),
+                        {dot["position"][0].as<float>(), dot["position"][1].as<float>()}});
+    }
+    if (object["children"]) CollectOutlines(object["children"], outlines);
+  }
+}
+
+TEST(PictureScenes, DotsHaveUniqueNamesAndTheirDiscsNeverOverlapWhileShown) {
+  const char* source = std::getenv("LAMPLIGHT_SOURCE");
+  ASSERT_NE(source, nullptr);
+  const std::string root = std::string(source) + "/assets/";
+  const float radius =
+      YAML::LoadFile(
+          root +
+          "templates/upper_floor/dot.yaml")["objects"][0]["components"][1]["CircleCollider2D"]["Radius"]
+          .as<float>();
+  for (const char* scene : {"MiniGamePicture01", "MiniGamePicture02", "MiniGamePicture03"}) {
+    std::vector<std::vector<SceneDot>> outlines;
+    CollectOutlines(YAML::LoadFile(root + "scenes/" + scene + ".yaml")["objects"], outlines);
+    ASSERT_FALSE(outlines.empty()) << scene;
+    std::set<std::string> names;
+    for (const std::vector<SceneDot>& dots : outlines) {
+      ASSERT_GE(dots.size(), 3u) << scene;
+      // The last dot closes the outline on the first, which is hidden by then.
+      EXPECT_LT(glm::distance(dots.front().at, dots.back().at), 1e-3f) << scene;
+      for (size_t i = 0; i < dots.size(); ++i) {
+        EXPECT_TRUE(names.insert(dots[i].name).second) << scene << ": " << dots[i].name << " twice";
+        for (size_t j = i + 1; j < dots.size(); ++j) {
+          if (i == 0 && j + 1 == dots.size()) continue;
+          EXPECT_GE(glm::distance(dots[i].at, dots[j].at), 2 * radius)
+              << scene << ": " << dots[i].name << " and " << dots[j].name << " overlap";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
