@@ -8,6 +8,9 @@
 #include "locations/bear_house/kitchen/kitchen_help_markers.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
+#include "locations/bear_house/upper_floor/picture_game.h"
+#include "locations/bear_house/upper_floor/upper_floor_girl.h"
+#include "locations/bear_house/upper_floor/upper_floor_story.h"
 
 namespace engine {
 
@@ -27,6 +30,14 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneHelper_GrumokHouse_FirstFlour_Kitchen>("SceneHelper_GrumokHouse_FirstFlour_Kitchen");
   r.Register<InteractiveObject_BeeSwarm>("InteractiveObject_BeeSwarm");
   r.Register<InteractiveObject_Torch>("InteractiveObject_Torch");
+  r.Register<SceneManager_GrumokHouse_SecondFlour_BeforeSleep>(
+      "SceneManager_GrumokHouse_SecondFlour_BeforeSleep");
+  r.Register<GameCharacter_Pirta_SecondFlour>("GameCharacter_Pirta_SecondFlour");
+  r.Register<InteractiveObject_Bed>("InteractiveObject_Bed");
+  r.Register<InteractiveObject_Pencil>("InteractiveObject_Pencil");
+  r.Register<MainPictureController>("MainPictureController");
+  r.Register<PictureElement>("PictureElement");
+  r.Register<PictureDrawLine>("PictureDrawLine");
 }
 
 }  // namespace engine
