@@ -17,6 +17,7 @@ stories=(
   "van_body.yaml SceneLocationUAZBody scene SceneLocations"
   "van_body_advanced.yaml SceneLocationUAZBody scene SceneLocations"
   "van_salon.yaml SceneLocationUAZSalon scene SceneLocations"
+  "van_salon_advanced.yaml SceneLocationUAZSalon scene SceneLocations"
 )
 
 failures=0

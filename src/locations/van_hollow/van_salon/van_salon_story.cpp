@@ -34,10 +34,7 @@ void Darken(float value, float speed) {
 
 Salon* Salon::Instance() { return CurrentSalon().Get(); }
 
-void Salon::AwakeInit() {
-  CurrentSalon() = this;
-  AudioControllerBase::PlayMusic(kMusic, kMusicVolume, true);
-}
+void Salon::AwakeInit() { CurrentSalon() = this; }
 
 void Salon::OnDestroy() {
   GameSceneManager::OnDestroy();
@@ -45,6 +42,9 @@ void Salon::OnDestroy() {
 }
 
 void Salon::OnStart() {
+  // The music belongs to the scene's creation; its first frame is the earliest the sound
+  // library answers when the game starts in this scene.
+  AudioControllerBase::PlayMusic(kMusic, kMusicVolume, true);
   if (!BufferManager::GetVar<bool>(BufferManagerVars::IsLevelCompleted, false)) {
     UpdateControllState(true);
     return;
