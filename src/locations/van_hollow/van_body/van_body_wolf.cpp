@@ -6,6 +6,7 @@
 #include "content/sound/audio_controller.h"
 #include "content/sound/audio_controller_base.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
 #include "locations/van_hollow/van_body/van_body_story.h"
 
 namespace engine {
@@ -100,6 +101,8 @@ void Wolf::WolfStepAnimEvent() { Sound("Wolf_step"); }
 void Wolf::OnWheelIdleStartAnimEvent() { AttachToSeat(); }
 
 void Wolf::AttachToSeat() {
+  // His collider stays where he stood; in the chair the chair's own collider takes the drops.
+  if (BoxCollider* stood = GetComponent<BoxCollider>()) stood->SetEnabled(false);
   if (Shadow) Shadow->SetActive(false);
   if (!WheelchairChild) return;
   Object* mover = GetObject().Parent() ? GetObject().Parent() : &GetObject();
