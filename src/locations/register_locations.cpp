@@ -1,5 +1,6 @@
 #include "locations/register_locations.h"
 
+#include "engine/animation/state_behaviour.h"
 #include "engine/scene/component_registry.h"
 #include "locations/bear_house/first_floor_episodes.h"
 #include "locations/bear_house/kitchen/carrots_and_fridge.h"
@@ -11,8 +12,46 @@
 #include "locations/bear_house/upper_floor/picture_game.h"
 #include "locations/bear_house/upper_floor/upper_floor_girl.h"
 #include "locations/bear_house/upper_floor/upper_floor_story.h"
+#include "locations/van_hollow/van_body/med_kit_and_sausages.h"
+#include "locations/van_hollow/van_body/oil_can_and_blanket.h"
+#include "locations/van_hollow/van_body/van_body_story.h"
+#include "locations/van_hollow/van_body/van_body_wolf.h"
+#include "locations/van_hollow/van_salon/count_stars.h"
+#include "locations/van_hollow/van_salon/salon_wolf.h"
+#include "locations/van_hollow/van_salon/tape_recorder.h"
+#include "locations/van_hollow/van_salon/van_salon_story.h"
 
 namespace engine {
+
+namespace {
+
+void RegisterVanBodyComponents(ComponentRegistry& r) {
+  r.Register<SceneManager_UAZ_Body>("SceneManager_UAZ_Body");
+  r.Register<GameCharacter_Wolf_UAZ_Body>("GameCharacter_Wolf_UAZ_Body");
+  r.Register<InteractiveObject_MedKit>("InteractiveObject_MedKit");
+  r.Register<InteractiveObject_Sausages>("InteractiveObject_Sausages");
+  r.Register<InteractiveObject_Dragable_BigEnema>("InteractiveObject_Dragable_BigEnema");
+  r.Register<InteractiveObject_Plaide>("InteractiveObject_Plaide");
+  r.Register<InteractiveObject_UAZBodyLamp>("InteractiveObject_UAZBodyLamp");
+  r.Register<InteractiveObject_Wheelchair>("InteractiveObject_Wheelchair");
+}
+
+void RegisterVanSalonComponents(ComponentRegistry& r) {
+  r.Register<SceneManager_UAZ_Salon>("SceneManager_UAZ_Salon");
+  r.Register<GameCharacter_Wolf_UAZ_Salon>("GameCharacter_Wolf_UAZ_Salon");
+  r.Register<MiningamesManager>("MiningamesManager");
+  r.Register<MinigameCountStarsGraphicContainer>("MinigameCountStarsGraphicContainer");
+  r.Register<UIMG_InteractiveImage>("UIMG_InteractiveImage");
+  r.Register<InteractiveObject_MinigameActivator_CountStars>(
+      "InteractiveObject_MinigameActivator_CountStars");
+  r.Register<InteractiveObject_TapeRecorder>("InteractiveObject_TapeRecorder");
+  r.Register<InteractiveObject_CarLamp>("InteractiveObject_CarLamp");
+  r.Register<InteractiveObject_Duck>("InteractiveObject_Duck");
+  StateBehaviours::Get().Register<WolfListenMusicAnimBehaviour>("WolfListenMusicAnimBehaviour");
+  WolfStateControllAnimBehaviour::Register(StateBehaviours::Get());
+}
+
+}  // namespace
 
 void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneManager_GrumokHouse_FirstFlour>("SceneManager_GrumokHouse_FirstFlour");
@@ -38,6 +77,8 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<MainPictureController>("MainPictureController");
   r.Register<PictureElement>("PictureElement");
   r.Register<PictureDrawLine>("PictureDrawLine");
+  RegisterVanBodyComponents(r);
+  RegisterVanSalonComponents(r);
 }
 
 }  // namespace engine

@@ -17,6 +17,10 @@ stories=(
   # The upper floor ends downstairs, where the bedtime episode takes over.
   "upper_floor.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
   "upper_floor_advanced.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
+  "van_body.yaml SceneLocationUAZBody scene SceneLocations"
+  "van_body_advanced.yaml SceneLocationUAZBody scene SceneLocations"
+  "van_salon.yaml SceneLocationUAZSalon scene SceneLocations"
+  "van_salon_advanced.yaml SceneLocationUAZSalon scene SceneLocations"
 )
 
 failures=0

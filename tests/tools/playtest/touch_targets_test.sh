@@ -115,7 +115,23 @@ upper_floor_moments() {
     done
   done
 }
-story_list=(kitchen upper_floor)
+van_body_moments() {
+  check_story "$stories/van_body_easy.play" "$1" \
+    kit=MedKit,SausageLeft,SausageMid,SausageRight,OilCan,Plaid,Lamp,UIBtnBack \
+    sausages=SausageInKit,SausageLeft,SausageMid,SausageRight,UIBtnBack \
+    oil_can=OilCan,Plaid,Lamp,UIBtnBack \
+    plaid=Plaid,Lamp,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+van_salon_moments() {
+  check_story "$stories/van_salon_easy.play" "$1" \
+    star_window=StarWindow,Duck,UIBtnBack \
+    stars=Star1,Star2,Star3,Star4,Star5,Star6,Star7,Moon,UIBtnBack \
+    tape_recorder=TapeRecorder,Duck,UIBtnBack \
+    car_lamp=CarLamp,Duck,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
