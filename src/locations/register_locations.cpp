@@ -8,6 +8,11 @@
 #include "locations/bear_house/kitchen/kitchen_help_markers.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
+#include "locations/bear_house/living_room/chess_and_cups.h"
+#include "locations/bear_house/living_room/living_room_characters.h"
+#include "locations/bear_house/living_room/living_room_lamp.h"
+#include "locations/bear_house/living_room/living_room_story.h"
+#include "locations/bear_house/living_room/living_room_tv.h"
 
 namespace engine {
 
@@ -27,6 +32,17 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneHelper_GrumokHouse_FirstFlour_Kitchen>("SceneHelper_GrumokHouse_FirstFlour_Kitchen");
   r.Register<InteractiveObject_BeeSwarm>("InteractiveObject_BeeSwarm");
   r.Register<InteractiveObject_Torch>("InteractiveObject_Torch");
+  r.Register<SceneManager_GrumokHouse_FirstFlour_Lodge>("SceneManager_GrumokHouse_FirstFlour_Lodge");
+  r.Register<GameCharacter_LivingRoom_Bear>("GameCharacter_LivingRoom_Bear");
+  r.Register<GameCharacter_LivingRoom_Tiger>("GameCharacter_LivingRoom_Tiger");
+  r.Register<InteractiveObject_ChessBoard>("InteractiveObject_ChessBoard");
+  r.Register<InteractiveObject_ChessInteract>("InteractiveObject_ChessInteract");
+  r.Register<InteractiveObject_CofeeTable>("InteractiveObject_CofeeTable");
+  r.Register<InteractiveObject_Cup>("InteractiveObject_Cup");
+  r.Register<InteractiveObject_TV>("InteractiveObject_TV");
+  r.Register<InteractiveObject_TV_LivingRoom>("InteractiveObject_TV_LivingRoom");
+  r.Register<LivingRoomTvScreen>("LivingRoomTvScreen");
+  r.Register<InteractiveObject_Lamp_FirstFlour>("InteractiveObject_Lamp_FirstFlour");
 }
 
 }  // namespace engine
