@@ -20,6 +20,11 @@
 #include "locations/van_hollow/van_salon/salon_wolf.h"
 #include "locations/van_hollow/van_salon/tape_recorder.h"
 #include "locations/van_hollow/van_salon/van_salon_story.h"
+#include "locations/bear_house/living_room/chess_and_cups.h"
+#include "locations/bear_house/living_room/living_room_characters.h"
+#include "locations/bear_house/living_room/living_room_lamp.h"
+#include "locations/bear_house/living_room/living_room_story.h"
+#include "locations/bear_house/living_room/living_room_tv.h"
 
 namespace engine {
 
@@ -79,6 +84,17 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<PictureDrawLine>("PictureDrawLine");
   RegisterVanBodyComponents(r);
   RegisterVanSalonComponents(r);
+  r.Register<SceneManager_GrumokHouse_FirstFlour_Lodge>("SceneManager_GrumokHouse_FirstFlour_Lodge");
+  r.Register<GameCharacter_LivingRoom_Bear>("GameCharacter_LivingRoom_Bear");
+  r.Register<GameCharacter_LivingRoom_Tiger>("GameCharacter_LivingRoom_Tiger");
+  r.Register<InteractiveObject_ChessBoard>("InteractiveObject_ChessBoard");
+  r.Register<InteractiveObject_ChessInteract>("InteractiveObject_ChessInteract");
+  r.Register<InteractiveObject_CofeeTable>("InteractiveObject_CofeeTable");
+  r.Register<InteractiveObject_Cup>("InteractiveObject_Cup");
+  r.Register<InteractiveObject_TV>("InteractiveObject_TV");
+  r.Register<InteractiveObject_TV_LivingRoom>("InteractiveObject_TV_LivingRoom");
+  r.Register<LivingRoomTvScreen>("LivingRoomTvScreen");
+  r.Register<InteractiveObject_Lamp_FirstFlour>("InteractiveObject_Lamp_FirstFlour");
 }
 
 }  // namespace engine

@@ -21,6 +21,8 @@ stories=(
   "van_body_advanced.yaml SceneLocationUAZBody scene SceneLocations"
   "van_salon.yaml SceneLocationUAZSalon scene SceneLocations"
   "van_salon_advanced.yaml SceneLocationUAZSalon scene SceneLocations"
+  "living_room.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "living_room_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
 )
 
 failures=0

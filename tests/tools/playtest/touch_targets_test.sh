@@ -131,7 +131,13 @@ van_salon_moments() {
     car_lamp=CarLamp,Duck,UIBtnBack
 }
 
-story_list=(kitchen upper_floor van_body van_salon)
+living_room_moments() {
+  check_story "$stories/living_room_easy.play" "$1" \
+    chess=ChessBoard,UIBtnBack shelf=Shelf,UIBtnBack cups=Cup1,Cup2,Cup3,UIBtnBack tv=TV,UIBtnBack \
+    lamp=LampRoot,TV,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon living_room)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
