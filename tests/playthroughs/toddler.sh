@@ -9,10 +9,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
-for world in kitchen.yaml kitchen_advanced.yaml; do
+for world in kitchen.yaml kitchen_advanced.yaml girl_house.yaml girl_house_advanced.yaml; do
+  scene=SceneLocationGrumokHouseFirstFlour
+  case $world in girl_house*) scene=SceneLocationPirtaHouse ;; esac
   for seed in "$@"; do
     printf 'toddler until scene SceneLocations 1800\n' |
-      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationGrumokHouseFirstFlour - \
+      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene "$scene" - \
         >"$work/out" 2>"$work/err")
     status=$?
     errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)

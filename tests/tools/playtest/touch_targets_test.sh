@@ -55,6 +55,37 @@ check_story() {
   done
 }
 
+# Every moment of a story's tap playthrough in one run: an "objects" line after each "# moment: NAME"
+# line, each moment's objects told apart by their time. Each argument after the size is
+# "NAME:THING,THING...", in the script's order.
+check_story_moments() {
+  local script=$1 size=$2
+  shift 2
+  local height=${size#*x} options out
+  options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $(dirname "$script")/\1|")
+  # shellcheck disable=SC2086
+  out=$(sed '/^# moment: /a objects' "$script" | "$playtest" $options --size "$size" - 2>&1)
+  local times
+  mapfile -t times < <(grep '"kind":"object"' <<<"$out" | sed 's/^{"t":\([^,]*\),.*/\1/' | uniq)
+  local i=0 spec
+  for spec in "$@"; do
+    local moment=${spec%%:*} names=${spec#*:} at=${times[$i]:-none}
+    i=$((i + 1))
+    local name
+    for name in ${names//,/ }; do
+      local line rect y h
+      line=$(grep "^{\"t\":$at,\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+      [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
+      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+      IFS=, read -r _ y _ h <<<"$rect"
+      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+        fail "$moment at $size: $name is only $h of $height pixels tall"
+      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+        fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+    done
+  done
+}
+
 stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
@@ -63,6 +94,9 @@ for size in 960x720 1280x720 1680x720; do
     CarrotLeft CarrotBack UIBtnBack
   check_story "$stories/kitchen_easy.play" toys "$size" Duck Ball Blocks RingStack Drum UIBtnBack
   check_story "$stories/kitchen_easy.play" hat "$size" Hat Lamp UIBtnBack
+  check_story_moments "$stories/girl_house_easy.play" "$size" gramophone:Gramophone,UIBtnBack \
+    bath:Shampoo,Teapot,Ball,Sponge,Bubbles,UIBtnBack towels:TowelLow,TowelHigh,UIBtnBack book:Book,UIBtnBack \
+    gramophone_off:Gramophone,UIBtnBack lamp:Lamp,UIBtnBack
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -43,7 +43,6 @@ void House::AwakeInit() {
   CurrentHouse() = this;
   UpdateAudioLoadingState(true);
   UpdateControllState(true);
-  PlauSneakyMusic(kSneakyVolume);
 }
 
 void House::PlauSneakyMusic(float volume) {
@@ -57,6 +56,9 @@ void House::PlauSneakyMusic(float volume) {
 void House::HideSimpleMusic() { music.Stop(kMusicFade); }
 
 void House::OnStart() {
+  // Started at the first start rather than at creation: a scene opened straight at launch is
+  // created before the sound tables are read.
+  PlauSneakyMusic(kSneakyVolume);
   if (!BufferManager::GetVar<bool>(BufferManagerVars::IsLevelCompleted, false)) {
     // The pig begins the story by itself; the test switches jump ahead.
     if (testBathroom && !OnStartBathroom.Empty()) {
