@@ -162,12 +162,10 @@ TEST_F(HouseTest, RevisitSleepsSaysItsLineAndNeverCompletes) {
   House* revisit = camera->AddComponent<House>();
   revisit->Chair = Ref<Object>(chair_root);
   Listen(revisit->OnStartSleepState, "sleep");
-  int heard_by_chair = 0;
   camera->SetActive(true);
   driver.Frames(2);
   EXPECT_TRUE(chair_root->ActiveSelf());
   EXPECT_EQ(Raised("sleep"), 1);
-  (void)heard_by_chair;
   driver.Seconds(1.8);
   EXPECT_EQ(Count("m-10"), 0);
   ASSERT_TRUE(RunUntil([&] { return Count("m-10") == 1; }, 1));
