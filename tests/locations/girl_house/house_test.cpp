@@ -152,10 +152,20 @@ TEST_F(HouseTest, RevisitSleepsSaysItsLineAndNeverCompletes) {
   Object* darkness = Object::Create("Darkness");
   darkness->AddComponent<SpriteRenderer>();
   darkness->AddComponent<FadeCameraSprite>()->SetA(0);
+  // The chair's own state machine and clips, as shipped.
+  const std::filesystem::path shipped = std::filesystem::path(std::getenv("LAMPLIGHT_SOURCE")) / "assets";
+  const std::filesystem::path to = std::filesystem::path(resources.Path()) / "animation/girl_house";
+  std::filesystem::create_directories(to);
+  for (const char* file :
+       {"chair.controller.yaml", "still.yaml", "chair_read.yaml", "chair_creak.yaml", "chair_sleep.yaml"})
+    std::filesystem::copy_file(shipped / "animation/girl_house" / file, to / file);
+  std::vector<SceneError> errors;
   Object* chair_root = Object::Create("ChairRoot");
   chair_root->SetActive(false);
   Object* chair = Object::Create("Chair");
   chair->SetParent(chair_root, false);
+  Animator* rocking = chair->AddComponent<Animator>();
+  rocking->SetController(ControllerLibrary::Get().Load("animation/girl_house/chair.controller.yaml", errors));
   chair->AddComponent<InteractiveObject_Chair>();
   Object* camera = Object::Create("Camera");
   camera->SetActive(false);
@@ -166,6 +176,8 @@ TEST_F(HouseTest, RevisitSleepsSaysItsLineAndNeverCompletes) {
   driver.Frames(2);
   EXPECT_TRUE(chair_root->ActiveSelf());
   EXPECT_EQ(Raised("sleep"), 1);
+  for (const SceneError& e : errors) ADD_FAILURE() << e.Text();
+  EXPECT_EQ(rocking->CurrentState().name, "Sleep_Loop") << "the chair listens from its creation";
   driver.Seconds(1.8);
   EXPECT_EQ(Count("m-10"), 0);
   ASSERT_TRUE(RunUntil([&] { return Count("m-10") == 1; }, 1));
