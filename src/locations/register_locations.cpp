@@ -25,6 +25,11 @@
 #include "locations/bear_house/living_room/living_room_lamp.h"
 #include "locations/bear_house/living_room/living_room_story.h"
 #include "locations/bear_house/living_room/living_room_tv.h"
+#include "locations/girl_house/house/bathroom_props.h"
+#include "locations/girl_house/house/bedtime_props.h"
+#include "locations/girl_house/house/gramophone.h"
+#include "locations/girl_house/house/pig_guest.h"
+#include "locations/girl_house/house/pirta_house_story.h"
 
 namespace engine {
 
@@ -95,6 +100,20 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_TV_LivingRoom>("InteractiveObject_TV_LivingRoom");
   r.Register<LivingRoomTvScreen>("LivingRoomTvScreen");
   r.Register<InteractiveObject_Lamp_FirstFlour>("InteractiveObject_Lamp_FirstFlour");
+  r.Register<SceneManager_PirtaHouse>("SceneManager_PirtaHouse");
+  r.Register<SceneManager_Bathroom>("SceneManager_Bathroom");
+  r.Register<GameCharacter_Tovelina>("GameCharacter_Tovelina");
+  r.Register<InteractiveObject_Gramophone>("InteractiveObject_Gramophone");
+  r.Register<InteractiveObject_BathItem>("InteractiveObject_BathItem");
+  r.Register<InteractiveObject_Towel>("InteractiveObject_Towel");
+  r.Register<InteractiveObject_Bubble>("InteractiveObject_Bubble");
+  r.Register<InteractiveObject_Tuman>("InteractiveObject_Tuman");
+  r.Register<InteractiveObject_Shtorka>("InteractiveObject_Shtorka");
+  r.Register<InteractiveObject_Book>("InteractiveObject_Book");
+  r.Register<InteractiveObject_Chair>("InteractiveObject_Chair");
+  r.Register<InteractiveObject_PirtaLamp>("InteractiveObject_PirtaLamp");
+  r.Register<InteractiveObject_Door>("InteractiveObject_Door");
+  r.Register<InteractiveObject_ABC>("InteractiveObject_ABC");
 }
 
 }  // namespace engine

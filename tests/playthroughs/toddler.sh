@@ -23,6 +23,8 @@ stories=(
   "van_salon_advanced.yaml SceneLocationUAZSalon scene SceneLocations"
   "living_room.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "living_room_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "girl_house.yaml SceneLocationPirtaHouse scene SceneLocations"
+  "girl_house_advanced.yaml SceneLocationPirtaHouse scene SceneLocations"
 )
 
 failures=0

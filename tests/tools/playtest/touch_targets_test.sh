@@ -137,7 +137,17 @@ living_room_moments() {
     lamp=LampRoot,TV,UIBtnBack
 }
 
-story_list=(kitchen upper_floor van_body van_salon living_room)
+girl_house_moments() {
+  check_story "$stories/girl_house_easy.play" "$1" \
+    gramophone=Gramophone,UIBtnBack \
+    bath=Shampoo,Teapot,Ball,Sponge,Bubbles,UIBtnBack \
+    towels=TowelLow,TowelHigh,UIBtnBack \
+    book=Book,UIBtnBack \
+    gramophone_off=Gramophone,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon living_room girl_house)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
