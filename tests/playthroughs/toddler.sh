@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
-for world in kitchen.yaml kitchen_advanced.yaml; do
+for world in kitchen.yaml kitchen_advanced.yaml bedtime.yaml bedtime_advanced.yaml; do
   for seed in "$@"; do
     printf 'toddler until scene SceneLocations 1800\n' |
       (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationGrumokHouseFirstFlour - \

@@ -55,6 +55,39 @@ check_story() {
   done
 }
 
+# Several moments of one playthrough in a single run: "objects" after each "# moment: NAME" line
+# of the script, told apart by the game time that each listing carries. Each further argument is
+# "MOMENT:NAME,NAME...".
+check_moments() {
+  local script=$1 size=$2
+  shift 2
+  local height=${size#*x} options out
+  options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $(dirname "$script")/\1|")
+  # shellcheck disable=SC2086
+  out=$(sed '/^# moment: /a objects' "$script" | "$playtest" $options --size "$size" - 2>&1)
+  local times
+  mapfile -t times < <(grep '"kind":"object"' <<<"$out" | sed 's/.*"t":\([0-9.]*\).*/\1/' | uniq)
+  local i=0
+  for spec in "$@"; do
+    local moment=${spec%%:*} names=${spec#*:}
+    local t=${times[$i]:-none}
+    i=$((i + 1))
+    local name
+    for name in ${names//,/ }; do
+      local line
+      line=$(grep "\"t\":$t,\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+      [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
+      local rect y h
+      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+      IFS=, read -r _ y _ h <<<"$rect"
+      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+        fail "$moment at $size: $name is only $h of $height pixels tall"
+      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+        fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+    done
+  done
+}
+
 stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
@@ -63,6 +96,8 @@ for size in 960x720 1280x720 1680x720; do
     CarrotLeft CarrotBack UIBtnBack
   check_story "$stories/kitchen_easy.play" toys "$size" Duck Ball Blocks RingStack Drum UIBtnBack
   check_story "$stories/kitchen_easy.play" hat "$size" Hat Lamp UIBtnBack
+  check_moments "$stories/bedtime_easy.play" "$size" candles:Candlestick,UIBtnBack plant:Plant window:Window \
+    washstand:Washstand wardrobe:Wardrobe metronome:Metronome tv:Tv lights:Candlestick,UIBtnBack
 done
 
 [ "$failures" -eq 0 ] || exit 1
