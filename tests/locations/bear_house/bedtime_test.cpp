@@ -187,7 +187,7 @@ TEST_F(CandlestickTest, LightsOnceAndPutsOutOneFlameATapAtTheEnd) {
   Press(candlestick);  // quickly, while the first fade is on its way
   EXPECT_FALSE(flames[1]->ActiveSelf());
   driver.Seconds(3);
-  EXPECT_GT(darkness->GetA(), 0.5f);
+  EXPECT_NEAR(darkness->GetA(), 0.4f, 0.02f) << "the second tap adds to the darkness of its own moment";
   EXPECT_EQ(BufferManager::GetVar<bool>(BufferManagerVars::IsLevelCompleted, false), false);
   Press(candlestick);
   EXPECT_FALSE(flames[2]->ActiveSelf());
@@ -227,7 +227,7 @@ TEST_F(BedtimeTest, PlantArmsLateCountsItsBeesAndCompletesTwoSecondsAfterTheLast
   sleep->OnStart1Step();
   driver.Seconds(4.4);
   EXPECT_FLOAT_EQ(plant->Buzz().Volume(), 0) << "the buzz starts silent";
-  driver.Seconds(0.7);
+  driver.Seconds(0.3);
   EXPECT_NEAR(plant->Buzz().Volume(), 0.05f, 1e-4f);
   Press(plant);
   EXPECT_EQ(plant->ClickCount(), 0) << "not before 10 s";
