@@ -2,6 +2,12 @@
 
 #include "engine/animation/state_behaviour.h"
 #include "engine/scene/component_registry.h"
+#include "locations/bear_house/bedtime/bedtime_bear.h"
+#include "locations/bear_house/bedtime/bedtime_girl.h"
+#include "locations/bear_house/bedtime/bedtime_story.h"
+#include "locations/bear_house/bedtime/bedtime_tv.h"
+#include "locations/bear_house/bedtime/candlestick.h"
+#include "locations/bear_house/bedtime/tidy_up_props.h"
 #include "locations/bear_house/first_floor_episodes.h"
 #include "locations/bear_house/kitchen/carrots_and_fridge.h"
 #include "locations/bear_house/kitchen/hat_and_lamp.h"
@@ -114,6 +120,19 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_PirtaLamp>("InteractiveObject_PirtaLamp");
   r.Register<InteractiveObject_Door>("InteractiveObject_Door");
   r.Register<InteractiveObject_ABC>("InteractiveObject_ABC");
+  r.Register<SceneManager_GrumokHouse_FirstFlour_Sleeep>("SceneManager_GrumokHouse_FirstFlour_Sleeep");
+  r.Register<GameCharacter_Pirta_FirstFlour>("GameCharacter_Pirta_FirstFlour");
+  r.Register<GameCharacter_Bear_Sleep>("GameCharacter_Bear_Sleep");
+  r.Register<GameCharacter_Bear_FireCandles>("GameCharacter_Bear_FireCandles");
+  r.Register<InteractiveObject_Candlestick>("InteractiveObject_Candlestick");
+  r.Register<InteractiveObject_Plant>("InteractiveObject_Plant");
+  r.Register<InteractiveObject_Window>("InteractiveObject_Window");
+  r.Register<InteractiveObject_Washstand>("InteractiveObject_Washstand");
+  r.Register<InteractiveObject_Cupboard>("InteractiveObject_Cupboard");
+  r.Register<InteractiveObject_Metronome>("InteractiveObject_Metronome");
+  r.Register<InteractiveObject_TV_Sleep>("InteractiveObject_TV_Sleep");
+  r.Register<BedtimeTvLights>("BedtimeTvLights");
+  r.Register<InteractiveObject_Pult>("InteractiveObject_Pult");
 }
 
 }  // namespace engine

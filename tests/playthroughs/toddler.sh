@@ -25,6 +25,8 @@ stories=(
   "living_room_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "girl_house.yaml SceneLocationPirtaHouse scene SceneLocations"
   "girl_house_advanced.yaml SceneLocationPirtaHouse scene SceneLocations"
+  "bedtime.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "bedtime_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
 )
 
 failures=0

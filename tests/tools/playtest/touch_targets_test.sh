@@ -147,7 +147,13 @@ girl_house_moments() {
     lamp=Lamp,UIBtnBack
 }
 
-story_list=(kitchen upper_floor van_body van_salon living_room girl_house)
+bedtime_moments() {
+  check_story "$stories/bedtime_easy.play" "$1" \
+    candles=Candlestick,UIBtnBack plant=Plant,UIBtnBack window=Window washstand=Washstand wardrobe=Wardrobe \
+    metronome=Metronome tv=Tv,UIBtnBack lights=Candlestick,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
