@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,13 +31,18 @@ class ShippedControllers : public ::testing::Test {
   // The stories' state behaviours live above the engine: each name a controller gives is read here
   // as a behaviour that does nothing, so that only the controllers' own mistakes fail.
   void StandInBehaviours() {
-    const std::regex list(R"(behaviours:\s*\[([^\]]*)\])");
+    constexpr std::string_view kKey = "behaviours:";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "animation")) {
       if (!entry.path().string().ends_with(".controller.yaml")) continue;
       std::ifstream in(entry.path());
       const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      for (std::sregex_iterator m(text.begin(), text.end(), list), end; m != end; ++m) {
-        std::stringstream names((*m)[1].str());
+      // Each "behaviours: [A, B]" list, read by hand.
+      for (size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at + 1)) {
+        const size_t open = text.find_first_not_of(" \t", at + kKey.size());
+        if (open == std::string::npos || text[open] != '[') continue;
+        const size_t close = text.find(']', open);
+        if (close == std::string::npos) break;
+        std::stringstream names(text.substr(open + 1, close - open - 1));
         for (std::string name; std::getline(names, name, ',');) {
           name.erase(0, name.find_first_not_of(" \n"));
           name.erase(name.find_last_not_of(" \n") + 1);
