@@ -8,6 +8,11 @@
 #include "locations/bear_house/kitchen/kitchen_help_markers.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
+#include "locations/girl_house/goat_yard/apples_and_buckets.h"
+#include "locations/girl_house/goat_yard/goat.h"
+#include "locations/girl_house/goat_yard/goat_run.h"
+#include "locations/girl_house/goat_yard/goat_run_panels.h"
+#include "locations/girl_house/goat_yard/goat_story.h"
 
 namespace engine {
 
@@ -27,6 +32,20 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneHelper_GrumokHouse_FirstFlour_Kitchen>("SceneHelper_GrumokHouse_FirstFlour_Kitchen");
   r.Register<InteractiveObject_BeeSwarm>("InteractiveObject_BeeSwarm");
   r.Register<InteractiveObject_Torch>("InteractiveObject_Torch");
+  r.Register<SceneManager_PirtaHome_Goat>("SceneManager_PirtaHome_Goat");
+  r.Register<GameCharacter_Goat>("GameCharacter_Goat");
+  r.Register<Goat_Walk>("Goat_Walk");
+  r.Register<GoatYardGate>("GoatYardGate");
+  r.Register<InteractiveObject_Apple>("InteractiveObject_Apple");
+  r.Register<InteractiveObject_Dragable_UsedApple>("InteractiveObject_Dragable_UsedApple");
+  r.Register<InteractiveObject_Tree>("InteractiveObject_Tree");
+  r.Register<InteractiveObject_BigBucket>("InteractiveObject_BigBucket");
+  r.Register<GOAT_RUN>("GOAT_RUN");
+  r.Register<GameCharacter_Goat_Collider>("GameCharacter_Goat_Collider");
+  r.Register<InteractiveObject_Barrier>("InteractiveObject_Barrier");
+  r.Register<GameCharacter_Goat_TESTJUMP>("GameCharacter_Goat_TESTJUMP");
+  r.Register<GoatHeadPanel>("GoatHeadPanel");
+  r.Register<GoatGameOverPanel>("GoatGameOverPanel");
 }
 
 }  // namespace engine

@@ -55,6 +55,37 @@ check_story() {
   done
 }
 
+# Every moment of a story in one run: the whole script, with a look at what can be touched after
+# each line "# moment: NAME"; then each "NAME:OBJECT..." argument is checked against its moment.
+check_moments() {
+  local script=$1 size=$2
+  shift 2
+  local height=${size#*x} options out
+  options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $(dirname "$script")/\1|")
+  # shellcheck disable=SC2086
+  out=$(sed '/^# moment: /a objects' "$script" | "$playtest" $options --size "$size" - 2>&1)
+  local moments
+  moments=$(grep -n '^# moment: ' "$script" | sed 's/.*# moment: //')
+  for spec in "$@"; do
+    local moment=${spec%%:*} names=${spec#*:} index t
+    index=$(grep -nx "$moment" <<<"$moments" | cut -d: -f1)
+    [ -n "$index" ] || { fail "$script has no moment $moment"; continue; }
+    t=$(grep '"kind":"object"' <<<"$out" | sed 's/^{"t":\([^,]*\),.*/\1/' | uniq | sed -n "${index}p")
+    [ -n "$t" ] || { fail "$script at $moment, $size: the run did not get there"; continue; }
+    for name in $names; do
+      local line rect y h
+      line=$(grep "^{\"t\":$t,\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+      [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
+      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+      IFS=, read -r _ y _ h <<<"$rect"
+      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+        fail "$moment at $size: $name is only $h of $height pixels tall"
+      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+        fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+    done
+  done
+}
+
 stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
@@ -63,6 +94,10 @@ for size in 960x720 1280x720 1680x720; do
     CarrotLeft CarrotBack UIBtnBack
   check_story "$stories/kitchen_easy.play" toys "$size" Duck Ball Blocks RingStack Drum UIBtnBack
   check_story "$stories/kitchen_easy.play" hat "$size" Hat Lamp UIBtnBack
+  check_moments "$stories/goat_yard_easy.play" "$size" \
+    "apples:Apple1 Apple2 Apple3 Apple4 Apple5 Apple6 Tree UIBtnBack" "core:UsedApple SmallBucket/Bucket" \
+    "tree:Tree" "water:BigBucket" "gate:GardenGate" "run:RunCamera/UIBtnBack" \
+    "game over:ButtonClose ButtonReload ButtonContinue"
 done
 
 [ "$failures" -eq 0 ] || exit 1
