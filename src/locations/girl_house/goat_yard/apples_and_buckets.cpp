@@ -1,6 +1,8 @@
 #include "locations/girl_house/goat_yard/apples_and_buckets.h"
 
 #include "engine/core/random.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "locations/girl_house/goat_yard/goat_story.h"
 
 namespace engine {
@@ -34,11 +36,16 @@ void Apple::Unsubscribe() {
   }
 }
 
+void Apple::SetClickable(bool clickable) {
+  isClickable = clickable;
+  if (SphereCollider* c = GetComponent<SphereCollider>()) c->SetEnabled(clickable);
+}
+
 void Apple::OnPointerDown(PointerEventData&) {
   if (!isClickable) return;
   if (TweenAnimation* sway = myTween.Get()) sway->Pause();
   Unsubscribe();
-  isClickable = false;
+  SetClickable(false);
   if (Animator* fall = myAnimator.Get()) {
     fall->SetEnabled(true);
     fall->Play("Take 001", true);
@@ -109,6 +116,7 @@ void Tree::OnPointerDown(PointerEventData&) {
 
 void BigBucket::OnStart() {
   clickable_ = GetComponent<ClickableComponent>();
+  SetTappable(false);
   if (Animator* drop = WaterDrop.Get()) drop->Play("Drop");
   if (Yard* yard = Yard::Instance()) yard->OnCollectedAllLeaves.Add(this, &BigBucket::OnCollectedAllLeaves);
 }
@@ -118,7 +126,12 @@ void BigBucket::OnDestroy() {
     yard->OnCollectedAllLeaves.Remove(this, &BigBucket::OnCollectedAllLeaves);
 }
 
+void BigBucket::SetTappable(bool tappable) {
+  if (BoxCollider* c = GetComponent<BoxCollider>()) c->SetEnabled(tappable);
+}
+
 void BigBucket::OnCollectedAllLeaves() {
+  SetTappable(true);
   if (ClickableComponent* tap = clickable_.Get()) {
     tap->OnPointerDownEvent.Remove(this, &BigBucket::OnTap);
     tap->OnPointerDownEvent.Add(this, &BigBucket::OnTap);
@@ -126,6 +139,7 @@ void BigBucket::OnCollectedAllLeaves() {
 }
 
 void BigBucket::OnTap(PointerEventData&) {
+  SetTappable(false);
   if (ClickableComponent* tap = clickable_.Get()) tap->OnPointerDownEvent.Remove(this, &BigBucket::OnTap);
   if (Yard* yard = Yard::Instance()) yard->ClickBigBucket();
 }

@@ -30,8 +30,10 @@ class InteractiveObject_Apple : public Component, public PointerDownHandler {
   }
 
  private:
-  void OnAppleClick() { isClickable = false; }
-  void OnPutToBucket() { isClickable = true; }
+  void OnAppleClick() { SetClickable(false); }
+  void OnPutToBucket() { SetClickable(true); }
+  // An apple that does not answer is no target for a finger either: a tap there goes to the tree.
+  void SetClickable(bool clickable);
   void Unsubscribe();
 
   Ref<Animator> myAnimator;     // the fall; off while it hangs
@@ -74,7 +76,7 @@ class InteractiveObject_Tree : public Component, public PointerDownHandler {
 };
 
 // The big water bucket: it drips all along, and once the leaves are eaten a tap sends the goat
-// to drink from it.
+// to drink from it. Until then, and after that tap, a finger passes it by.
 class InteractiveObject_BigBucket : public Component {
  public:
   Ref<Animator> WaterDrop;
@@ -90,6 +92,7 @@ class InteractiveObject_BigBucket : public Component {
  private:
   void OnCollectedAllLeaves();
   void OnTap(PointerEventData& e);
+  void SetTappable(bool tappable);
 
   Ref<ClickableComponent> clickable_;
 };
