@@ -119,9 +119,10 @@ TEST_F(GoatYardTest, FourthServingOpensTheBigBucketAndItsTapEndsTheReminders) {
   EXPECT_FALSE(yard->canClickTree);
   EXPECT_EQ(std::count(raised.begin(), raised.end(), "leaves"), 1);
   yard->ClickBigBucket();
-  const size_t before = began.size();
+  auto not_music = [&] { return began.size() - Count("UAZ_Background_1"); };
+  const size_t before = not_music();
   driver.Seconds(30);
-  EXPECT_EQ(began.size(), before) << "nothing after the drink but the music";
+  EXPECT_EQ(not_music(), before) << "nothing after the drink but the music";
 }
 
 // ---- Apples ----
