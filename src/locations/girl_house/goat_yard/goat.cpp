@@ -54,6 +54,8 @@ void GameCharacter_Goat::OnTreeClick() {
 }
 
 void GameCharacter_Goat::OnBigBucketClick() {
+  // The tree has no more leaves for her: the bunch that waits in it does not walk along with her.
+  Show(Leaf2, false);
   if (myAnimator) myAnimator->SetTrigger("Walk");
   Object* walker = GetObject().Parent();
   std::vector<glm::vec3> points = PathPoints(ToBigBucketWaypoint.Get());
