@@ -8,6 +8,9 @@
 #include "locations/bear_house/kitchen/kitchen_help_markers.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
+#include "locations/bear_house/upper_floor/picture_game.h"
+#include "locations/bear_house/upper_floor/upper_floor_girl.h"
+#include "locations/bear_house/upper_floor/upper_floor_story.h"
 #include "locations/girl_house/goat_yard/apples_and_buckets.h"
 #include "locations/girl_house/goat_yard/goat.h"
 #include "locations/girl_house/goat_yard/goat_run.h"
@@ -46,6 +49,14 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<GameCharacter_Goat_TESTJUMP>("GameCharacter_Goat_TESTJUMP");
   r.Register<GoatHeadPanel>("GoatHeadPanel");
   r.Register<GoatGameOverPanel>("GoatGameOverPanel");
+  r.Register<SceneManager_GrumokHouse_SecondFlour_BeforeSleep>(
+      "SceneManager_GrumokHouse_SecondFlour_BeforeSleep");
+  r.Register<GameCharacter_Pirta_SecondFlour>("GameCharacter_Pirta_SecondFlour");
+  r.Register<InteractiveObject_Bed>("InteractiveObject_Bed");
+  r.Register<InteractiveObject_Pencil>("InteractiveObject_Pencil");
+  r.Register<MainPictureController>("MainPictureController");
+  r.Register<PictureElement>("PictureElement");
+  r.Register<PictureDrawLine>("PictureDrawLine");
 }
 
 }  // namespace engine

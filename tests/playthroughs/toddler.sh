@@ -14,6 +14,9 @@ trap 'rm -rf "$work"' EXIT
 stories=(
   "kitchen.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "kitchen_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  # The upper floor ends downstairs, where the bedtime episode takes over.
+  "upper_floor.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
+  "upper_floor_advanced.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
 )
 
 failures=0
