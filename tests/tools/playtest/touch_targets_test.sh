@@ -120,7 +120,45 @@ upper_floor_moments() {
     done
   done
 }
-story_list=(kitchen upper_floor goat_yard)
+van_body_moments() {
+  check_story "$stories/van_body_easy.play" "$1" \
+    kit=MedKit,SausageLeft,SausageMid,SausageRight,OilCan,Plaid,Lamp,UIBtnBack \
+    sausages=SausageInKit,SausageLeft,SausageMid,SausageRight,UIBtnBack \
+    oil_can=OilCan,Plaid,Lamp,UIBtnBack \
+    plaid=Plaid,Lamp,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+van_salon_moments() {
+  check_story "$stories/van_salon_easy.play" "$1" \
+    star_window=StarWindow,Duck,UIBtnBack \
+    stars=Star1,Star2,Star3,Star4,Star5,Star6,Star7,Moon,UIBtnBack \
+    tape_recorder=TapeRecorder,Duck,UIBtnBack \
+    car_lamp=CarLamp,Duck,UIBtnBack
+}
+
+living_room_moments() {
+  check_story "$stories/living_room_easy.play" "$1" \
+    chess=ChessBoard,UIBtnBack shelf=Shelf,UIBtnBack cups=Cup1,Cup2,Cup3,UIBtnBack tv=TV,UIBtnBack \
+    lamp=LampRoot,TV,UIBtnBack
+}
+
+girl_house_moments() {
+  check_story "$stories/girl_house_easy.play" "$1" \
+    gramophone=Gramophone,UIBtnBack \
+    bath=Shampoo,Teapot,Ball,Sponge,Bubbles,UIBtnBack \
+    towels=TowelLow,TowelHigh,UIBtnBack \
+    book=Book,UIBtnBack \
+    gramophone_off=Gramophone,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+
+bedtime_moments() {
+  check_story "$stories/bedtime_easy.play" "$1" \
+    candles=Candlestick,UIBtnBack plant=Plant,UIBtnBack window=Window washstand=Washstand wardrobe=Wardrobe \
+    metronome=Metronome tv=Tv,UIBtnBack lights=Candlestick,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime goat_yard)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
