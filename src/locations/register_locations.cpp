@@ -28,6 +28,11 @@
 #include "locations/girl_house/dog_yard/dog_yard_story.h"
 #include "locations/girl_house/dog_yard/well_and_lantern.h"
 #include "locations/girl_house/dog_yard/yard_camera.h"
+#include "locations/girl_house/goat_yard/apples_and_buckets.h"
+#include "locations/girl_house/goat_yard/goat.h"
+#include "locations/girl_house/goat_yard/goat_run.h"
+#include "locations/girl_house/goat_yard/goat_run_panels.h"
+#include "locations/girl_house/goat_yard/goat_story.h"
 #include "locations/girl_house/house/bathroom_props.h"
 #include "locations/girl_house/house/bedtime_props.h"
 #include "locations/girl_house/house/gramophone.h"
@@ -100,6 +105,20 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<DigHole_Tutorial>("DigHole_Tutorial");
   r.Register<InteractiveObject_Lamp>("InteractiveObject_Lamp");
   r.Register<InteractiveObject_Well>("InteractiveObject_Well");
+  r.Register<SceneManager_PirtaHome_Goat>("SceneManager_PirtaHome_Goat");
+  r.Register<GameCharacter_Goat>("GameCharacter_Goat");
+  r.Register<Goat_Walk>("Goat_Walk");
+  r.Register<GoatYardGate>("GoatYardGate");
+  r.Register<InteractiveObject_Apple>("InteractiveObject_Apple");
+  r.Register<InteractiveObject_Dragable_UsedApple>("InteractiveObject_Dragable_UsedApple");
+  r.Register<InteractiveObject_Tree>("InteractiveObject_Tree");
+  r.Register<InteractiveObject_BigBucket>("InteractiveObject_BigBucket");
+  r.Register<GOAT_RUN>("GOAT_RUN");
+  r.Register<GameCharacter_Goat_Collider>("GameCharacter_Goat_Collider");
+  r.Register<InteractiveObject_Barrier>("InteractiveObject_Barrier");
+  r.Register<GameCharacter_Goat_TESTJUMP>("GameCharacter_Goat_TESTJUMP");
+  r.Register<GoatHeadPanel>("GoatHeadPanel");
+  r.Register<GoatGameOverPanel>("GoatGameOverPanel");
   r.Register<SceneManager_GrumokHouse_SecondFlour_BeforeSleep>(
       "SceneManager_GrumokHouse_SecondFlour_BeforeSleep");
   r.Register<GameCharacter_Pirta_SecondFlour>("GameCharacter_Pirta_SecondFlour");

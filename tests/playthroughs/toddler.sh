@@ -49,4 +49,22 @@ for story in "${stories[@]}"; do
     fi
   done
 done
+# The goat yard has no ending of its own: the child is done when the garden gate shows. Through it,
+# the goat run is done at its game-over panel.
+for world in goat_yard.yaml goat_yard_advanced.yaml; do
+  for seed in "$@"; do
+    printf '%s\n' 'toddler until shown GoatStory/World/GardenGate 1800' 'tap GardenGate' \
+      'toddler until shown GoatRun/RunCamera/GameOverPanel 1800' |
+      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationPirtaHome_Goat - \
+        >"$work/out" 2>"$work/err")
+    status=$?
+    errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
+    if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
+      echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
+      failures=$((failures + 1))
+    else
+      echo "$world seed $seed: $(grep '"kind":"shown"' "$work/out" | tail -n1)"
+    fi
+  done
+done
 [ "$failures" -eq 0 ]

@@ -1,0 +1,100 @@
+#pragma once
+#include "engine/animation/animator.h"
+#include "engine/core/ref.h"
+#include "engine/input/pointer_events.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween_animation.h"
+#include "game/input/cast_hit.h"
+#include "game/input/clickable_component.h"
+#include "game/input/dragable_object_component.h"
+
+namespace engine {
+
+// An apple hanging on the tree. A tap makes it fall; a real apple then feeds the goat, a decoy
+// just lies where it fell. While a real apple is in play the others stay locked, until its core
+// is in the bucket. A tapped apple never answers again.
+class InteractiveObject_Apple : public Component, public PointerDownHandler {
+ public:
+  bool isFakeApple = false;
+  bool isClickable = true;
+
+  void OnStart() override;
+  void OnDestroy() override { Unsubscribe(); }
+  void OnPointerDown(PointerEventData& e) override;
+  void OnEndFallingAnimEvent();
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("isFakeApple", &InteractiveObject_Apple::isFakeApple);
+    d.Method("OnEndFallingAnimEvent", &InteractiveObject_Apple::OnEndFallingAnimEvent);
+  }
+
+ private:
+  void OnAppleClick() { SetClickable(false); }
+  void OnPutToBucket() { SetClickable(true); }
+  // An apple that does not answer is no target for a finger either: a tap there goes to the tree.
+  void SetClickable(bool clickable);
+  void Unsubscribe();
+
+  Ref<Animator> myAnimator;     // the fall; off while it hangs
+  Ref<TweenAnimation> myTween;  // the gentle sway while it hangs
+};
+
+// The core the goat leaves: the child drags it into the small bucket, in either skill. It wiggles
+// now and then to be noticed.
+class InteractiveObject_Dragable_UsedApple : public Component {
+ public:
+  static constexpr int kFirstWaitFrom = 2;  // whole seconds, upper bound excluded
+  static constexpr int kFirstWaitTo = 6;
+  static constexpr int kWaitFrom = 4;
+  static constexpr int kWaitTo = 8;
+
+  void OnStart() override;
+  void OnDestroy() override { StopAllTasks(); }
+
+ private:
+  void OnBeginDrag(PointerEventData& e);
+  void MoveToBacket(const CastHit& hit);
+  Task Wiggle();
+
+  Ref<TweenAnimation> _animation;
+  Ref<DragableObjectComponent> _dragableObjectComponent;
+  Ref<ClickableComponent> _clickableComponent;  // not used
+};
+
+// The apple tree: once the apples are in, each tap (that the story allows) shakes leaves down.
+class InteractiveObject_Tree : public Component, public PointerDownHandler {
+ public:
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnPointerDown(PointerEventData& e) override;
+
+ private:
+  void OnTreeClick();
+
+  Ref<Animator> myAnimator;
+};
+
+// The big water bucket: it drips all along, and once the leaves are eaten a tap sends the goat
+// to drink from it. Until then, and after that tap, a finger passes it by.
+class InteractiveObject_BigBucket : public Component {
+ public:
+  Ref<Animator> WaterDrop;
+
+  void OnStart() override;
+  void OnDestroy() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("WaterDrop", &InteractiveObject_BigBucket::WaterDrop);
+  }
+
+ private:
+  void OnCollectedAllLeaves();
+  void OnTap(PointerEventData& e);
+  void SetTappable(bool tappable);
+
+  Ref<ClickableComponent> clickable_;
+};
+
+}  // namespace engine
