@@ -93,10 +93,6 @@ dog_yard_moments() {
     lantern=Lantern,UIBtnBack \
     well=Well,UIBtnBack \
     night=Lantern,UIBtnBack
-goat_yard_moments() {
-  check_story "$stories/goat_yard_easy.play" "$1" \
-    apples=Apple1,Apple2,Apple3,Apple4,Apple5,Apple6,Tree,UIBtnBack core=UsedApple,SmallBucket/Bucket tree=Tree \
-    water=BigBucket gate=GardenGate run=RunCamera/UIBtnBack gameover=ButtonClose,ButtonReload,ButtonContinue
 }
 # The upper floor's moments: each picture (the boat twice, hull and sail) and the girl on her bed,
 # each a short run of its own scene with the hand-over of its visit: far quicker than playing
@@ -162,6 +158,12 @@ bedtime_moments() {
   check_story "$stories/bedtime_easy.play" "$1" \
     candles=Candlestick,UIBtnBack plant=Plant,UIBtnBack window=Window washstand=Washstand wardrobe=Wardrobe \
     metronome=Metronome tv=Tv,UIBtnBack lights=Candlestick,UIBtnBack
+}
+
+goat_yard_moments() {
+  check_story "$stories/goat_yard_easy.play" "$1" \
+    apples=Apple1,Apple2,Apple3,Apple4,Apple5,Apple6,Tree,UIBtnBack core=UsedApple,SmallBucket/Bucket tree=Tree \
+    water=BigBucket gate=GardenGate run=RunCamera/UIBtnBack gameover=ButtonClose,ButtonReload,ButtonContinue
 }
 
 story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime dog_yard goat_yard)
