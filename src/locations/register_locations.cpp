@@ -8,6 +8,11 @@
 #include "locations/bear_house/kitchen/kitchen_help_markers.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
+#include "locations/van_hollow/hollow/hollow_story.h"
+#include "locations/van_hollow/hollow/lamp_and_calendar.h"
+#include "locations/van_hollow/hollow/mushrooms_and_nuts.h"
+#include "locations/van_hollow/hollow/photo_cards.h"
+#include "locations/van_hollow/hollow/squirrels.h"
 
 namespace engine {
 
@@ -27,6 +32,15 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneHelper_GrumokHouse_FirstFlour_Kitchen>("SceneHelper_GrumokHouse_FirstFlour_Kitchen");
   r.Register<InteractiveObject_BeeSwarm>("InteractiveObject_BeeSwarm");
   r.Register<InteractiveObject_Torch>("InteractiveObject_Torch");
+  r.Register<SceneSquirrelHollowManager>("SceneSquirrelHollowManager");
+  r.Register<GameCharacter_Squirrel_Left>("GameCharacter_Squirrel_Left");
+  r.Register<GameCharacter_Squirrel_Right>("GameCharacter_Squirrel_Right");
+  r.Register<InteractiveObject_Dragable_Mushroom>("InteractiveObject_Dragable_Mushroom");
+  r.Register<InteractiveObject_Dragable_Nut>("InteractiveObject_Dragable_Nut");
+  r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
+  r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
+  r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
+  r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
 }
 
 }  // namespace engine
