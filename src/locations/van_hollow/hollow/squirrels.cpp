@@ -41,7 +41,9 @@ Transform& RootOf(const Component& c) {
 
 void Left::OnCreate() {
   if (!_mAnimator) _mAnimator = GetComponent<Animator>();
+  // Outside the hollow's story (in a film, say) she only scampers.
   Hollow* hollow = Hollow::Instance();
+  if (!hollow) return;
   hollow->OnAllItemsOnBucket.Add(this, &Left::OnAllItemsOnBucket);
   hollow->OnStartSleepState.Add(this, &Left::OnStartSleepState);
 }
@@ -113,6 +115,7 @@ void Left::OnStartSleepState() {
 void Right::OnCreate() {
   if (!_mAnimator) _mAnimator = GetComponent<Animator>();
   Hollow* hollow = Hollow::Instance();
+  if (!hollow) return;
   hollow->OnAllItemsOnBucket.Add(this, &Right::OnAllItemsOnBucket);
   hollow->OnFirstSquirrelSleeped.Add(this, &Right::OnFirstSquirrelSleeped);
   hollow->OnAllPhotoCleared.Add(this, &Right::OnAllPhotoCleared);
