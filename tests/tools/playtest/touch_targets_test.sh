@@ -55,6 +55,35 @@ check_story() {
   done
 }
 
+# The same for several moments of one playthrough in a single run: "objects" after each moment's
+# line; a moment's things are the object lines that share its time. Each MOMENT:NAMES argument
+# names a moment and what must be touchable there (NAMES split by commas).
+check_story_moments() {
+  local script=$1 size=$2
+  shift 2
+  local height=${size#*x} options out times i=0
+  options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $(dirname "$script")/\1|")
+  # shellcheck disable=SC2086
+  out=$(sed '/^# moment: /a objects' "$script" | "$playtest" $options --size "$size" - 2>&1)
+  mapfile -t times < <(grep '"kind":"object"' <<<"$out" | sed 's/^{"t":\([0-9.]*\),.*/\1/' | uniq)
+  for spec in "$@"; do
+    local moment=${spec%%:*} names=${spec#*:} at=${times[$i]:-none}
+    i=$((i + 1))
+    for name in ${names//,/ }; do
+      local line
+      line=$(grep "^{\"t\":$at,\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+      [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
+      local rect y h
+      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+      IFS=, read -r _ y _ h <<<"$rect"
+      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+        fail "$moment at $size: $name is only $h of $height pixels tall"
+      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+        fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+    done
+  done
+}
+
 stories=$(cd "$(dirname "$0")/../../playthroughs" && pwd)
 for size in 960x720 1280x720 1680x720; do
   check MainMenu "$size" PlayButtonEasy PlayButtonAdvanced
@@ -63,6 +92,9 @@ for size in 960x720 1280x720 1680x720; do
     CarrotLeft CarrotBack UIBtnBack
   check_story "$stories/kitchen_easy.play" toys "$size" Duck Ball Blocks RingStack Drum UIBtnBack
   check_story "$stories/kitchen_easy.play" hat "$size" Hat Lamp UIBtnBack
+  check_story_moments "$stories/hollow_easy.play" "$size" \
+    bucket:MushroomRed,Acorn,Hazelnut,MushroomPlum,Bucket,Calendar,UIBtnBack \
+    photos:PhotoBear,PhotoHare,PhotoGirl,PhotoTiger,UIBtnBack lamp:Lamp,UIBtnBack
 done
 
 [ "$failures" -eq 0 ] || exit 1

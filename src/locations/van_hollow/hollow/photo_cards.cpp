@@ -18,9 +18,10 @@ void Sound(const char* name) { AudioController::PlaySound(name, StreamGroup::FX,
 }  // namespace
 
 void Photo::OnCreate() {
-  Hollow* hollow = Hollow::Instance();
-  hollow->OnStartSleepState.Add(this, &Photo::OnStartSleepState);
-  hollow->OnAllItemsOnBucket.Add(this, &Photo::OnAllItemsOnBucket);
+  if (Hollow* hollow = Hollow::Instance()) {
+    hollow->OnStartSleepState.Add(this, &Photo::OnStartSleepState);
+    hollow->OnAllItemsOnBucket.Add(this, &Photo::OnAllItemsOnBucket);
+  }
   GameSceneManager::ControlStateUpdated().Add(this, &Photo::OnControlStateUpdated);
   _clickableComponent = GetComponent<ClickableComponent>();
   _animation = GetComponent<TweenAnimation>();
