@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ad_cards.h"
 #include "engine/core/time.h"
 #include "framework/services/next_frame_call.h"
 #include "platform/standin/standin_ads_mediation.h"
@@ -19,6 +20,7 @@ void UseDeviceAdsMediation(const platform::Device& device, const platform::Teste
   }
   platform::StandInAdsMediation::Options options;
   options.interstitial_interval = kInterstitialInterval;
+  options.cards = std::make_shared<PlaceholderAdCards>();
   if (script) {
     options.outcomes.assign(script->ad_outcomes.begin(), script->ad_outcomes.end());
   } else {

@@ -1,6 +1,6 @@
 #!/bin/bash
-# A small child plays each story of this folder in both skills, on the given seeds, until the map
-# comes back: within 30 game minutes, with no error logged but a refused scene change.
+# A small child plays each story in both skills, on the given seeds, until its end: within 30
+# game minutes, with no error logged but a refused scene change.
 # Usage: toddler.sh PLAYTEST SEED...
 set -u
 playtest=$1
@@ -8,15 +8,24 @@ shift
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# One line a story and skill: its world (in this folder), its scene, and the event that ends it
+# (most stories end when the map comes back).
+stories=(
+  "kitchen.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "kitchen_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+)
+
 failures=0
-for world in kitchen.yaml kitchen_advanced.yaml; do
+for story in "${stories[@]}"; do
+  read -r world scene end_kind end_name <<<"$story"
   for seed in "$@"; do
-    printf 'toddler until scene SceneLocations 1800\n' |
-      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationGrumokHouseFirstFlour - \
+    printf 'toddler until %s %s 1800\n' "$end_kind" "$end_name" |
+      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene "$scene" - \
         >"$work/out" 2>"$work/err")
     status=$?
     errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
-    end=$(grep '"kind":"scene"' "$work/out" | tail -n1)
+    end=$(grep '"kind":"'"$end_kind"'"' "$work/out" | tail -n1)
     if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
       echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
       failures=$((failures + 1))

@@ -69,19 +69,40 @@ class StandInManager : public AdsMediationManager {
     showing_ = true;
     last_network_[static_cast<int>(format)] = kNetwork;
     if (!rewarded) shared_->last_interstitial = shared_->now();
-    Post([this, rewarded, outcome] { Finish(rewarded, outcome); });
+    using O = StandInAdsMediation::Outcome;
+    if (!shared_->options.cards || outcome == O::Failed || outcome == O::Unavailable) {
+      Post([this, rewarded, outcome] { Finish(rewarded, outcome); });
+      return;
+    }
+    // The card decides when the advert ends; a reward needs a scripted watch and a card that
+    // ran to its end, not one closed early.
+    shared_->options.cards->ShowCard(
+        rewarded ? AdCardPresenter::Card::Rewarded : AdCardPresenter::Card::Interstitial,
+        shared_->options.card_seconds,
+        [alive = std::weak_ptr<bool>(alive_), this, rewarded, outcome](bool ran_to_end) {
+          if (!alive.lock()) return;
+          const O result = outcome == O::Watched && ran_to_end ? O::Watched : O::Skipped;
+          Post([this, rewarded, result] { Finish(rewarded, result); });
+        });
   }
 
   void HideBanner() override {
     if (!banner_visible_) return;
     banner_visible_ = false;
+    if (shared_->options.cards) shared_->options.cards->HideBanner();
     Post([this] {
       if (callbacks_.banner_hidden) callbacks_.banner_hidden();
     });
   }
-  void SetBannerPosition(BannerPosition position) override { position_ = position; }
+  void SetBannerPosition(BannerPosition position) override {
+    position_ = position;
+    RedrawBanner();
+  }
   BannerPosition GetBannerPosition() const override { return position_; }
-  void SetBannerSize(BannerSize size) override { size_ = size; }
+  void SetBannerSize(BannerSize size) override {
+    size_ = size;
+    RedrawBanner();
+  }
   BannerSize GetBannerSize() const override { return size_; }
   std::pair<int, int> BannerSizeInPixels() const override {
     return {kBannerWidth, size_ == BannerSize::Large ? kLargeBannerHeight : kBannerHeight};
@@ -97,7 +118,16 @@ class StandInManager : public AdsMediationManager {
 
   bool Muted() const { return muted_; }
 
+  ~StandInManager() override {
+    if (banner_visible_ && shared_->options.cards) shared_->options.cards->HideBanner();
+  }
+
  private:
+  void RedrawBanner() {
+    if (banner_visible_ && shared_->options.cards)
+      shared_->options.cards->ShowBanner(position_, BannerSizeInPixels());
+  }
+
   // Callbacks run later through the poster, and not at all once the manager is gone.
   void Post(std::function<void()> call) {
     shared_->post([alive = std::weak_ptr<bool>(alive_), call = std::move(call)] {
@@ -120,6 +150,7 @@ class StandInManager : public AdsMediationManager {
     if (banner_visible_) return;
     banner_visible_ = true;
     last_network_[static_cast<int>(AdFormat::Banner)] = kNetwork;
+    if (shared_->options.cards) shared_->options.cards->ShowBanner(position_, BannerSizeInPixels());
     Post([this] {
       if (banner_visible_ && callbacks_.banner_shown) callbacks_.banner_shown();
     });

@@ -10,6 +10,19 @@
 
 namespace platform {
 
+// Draws the stand-in's placeholder adverts. The banner is a strip at its place; a full-screen
+// card counts its seconds down and goes away by itself at the end or earlier by its close button,
+// and then calls `closed` once with whether it ran to its end. Without a presenter the adverts
+// are invisible and a full-screen one ends at once.
+class AdCardPresenter {
+ public:
+  enum class Card { Interstitial, Rewarded };
+  virtual ~AdCardPresenter() = default;
+  virtual void ShowBanner(BannerPosition position, std::pair<int, int> size_in_pixels) = 0;
+  virtual void HideBanner() = 0;
+  virtual void ShowCard(Card card, double seconds, std::function<void(bool ran_to_end)> closed) = 0;
+};
+
 // Our own ads mediation for a desktop that plays a phone: plain placeholder adverts whose
 // outcomes come from a script, in order, and whose callbacks always arrive through the poster
 // (never inside the call that caused them).
@@ -25,6 +38,8 @@ class StandInAdsMediation : public AdsMediation {
     double interstitial_interval = 0;             // seconds between two interstitials
     bool test_mode = false;
     bool debug = false;
+    std::shared_ptr<AdCardPresenter> cards;  // draws the adverts; none keeps them invisible
+    double card_seconds = 5;                 // a full-screen card's count-down
   };
 
   StandInAdsMediation(Options options, Poster post, Now now);

@@ -56,8 +56,15 @@ class HttpsDriver {
   // Stepped seconds to wait for an answer of the loopback server, ample also on a busy machine.
   static constexpr double kPatience = 30;
   // Frames until the condition holds, for at most that many stepped seconds; true when it held.
+  // Steps frames until the condition holds or `seconds` of game time have passed. A wait of
+  // kPatience, for what must happen, also lasts that long on the wall clock, since the server and
+  // the downloads run on real threads that a loaded machine slows down.
   bool RunUntil(const std::function<bool()>& condition, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    const auto wall_end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const bool patient = seconds == kPatience;
+    for (int i = 0;
+         i < static_cast<int>(seconds * 60) || (patient && std::chrono::steady_clock::now() < wall_end);
+         ++i) {
       if (condition()) return true;
       Frame();
     }
