@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 stories=(
   "kitchen.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "kitchen_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "hollow.yaml SceneLocationSquirrelHollow scene SceneLocations"
+  "hollow_advanced.yaml SceneLocationSquirrelHollow scene SceneLocations"
 )
 
 failures=0
@@ -26,23 +28,6 @@ for story in "${stories[@]}"; do
     status=$?
     errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
     end=$(grep '"kind":"'"$end_kind"'"' "$work/out" | tail -n1)
-    if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
-      echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
-      failures=$((failures + 1))
-    else
-      echo "$world seed $seed: $end"
-    fi
-  done
-done
-# The squirrels' hollow, opened as the map opens it.
-for world in hollow.yaml hollow_advanced.yaml; do
-  for seed in "$@"; do
-    printf 'toddler until scene SceneLocations 1800\n' |
-      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationSquirrelHollow - \
-        >"$work/out" 2>"$work/err")
-    status=$?
-    errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
-    end=$(grep '"kind":"scene"' "$work/out" | tail -n1)
     if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
       echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
       failures=$((failures + 1))
