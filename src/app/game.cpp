@@ -90,7 +90,8 @@ const std::vector<std::string>& Game::BuildList() {
           Scenes::SceneLocationGrumokHouseFirstFlour, Scenes::SceneLocationGrumokHouseSecondFlour,
           Scenes::SceneLocationPirtaHouse, Scenes::SceneLocationPirtaHome_Dog,
           Scenes::SceneLocationPirtaHome_Goat, Scenes::SceneLocationUAZBody, Scenes::SceneLocationUAZSalon,
-          Scenes::SceneLocationSquirrelHollow})
+          Scenes::SceneLocationSquirrelHollow, Scenes::MiniGamePicture01, Scenes::MiniGamePicture02,
+          Scenes::MiniGamePicture03})
       list.emplace_back(EnumName(scene));
     return list;
   }();

@@ -16,6 +16,19 @@ stories=(
   "kitchen_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "hollow.yaml SceneLocationSquirrelHollow scene SceneLocations"
   "hollow_advanced.yaml SceneLocationSquirrelHollow scene SceneLocations"
+  # The upper floor ends downstairs, where the bedtime episode takes over.
+  "upper_floor.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
+  "upper_floor_advanced.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
+  "van_body.yaml SceneLocationUAZBody scene SceneLocations"
+  "van_body_advanced.yaml SceneLocationUAZBody scene SceneLocations"
+  "van_salon.yaml SceneLocationUAZSalon scene SceneLocations"
+  "van_salon_advanced.yaml SceneLocationUAZSalon scene SceneLocations"
+  "living_room.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "living_room_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "girl_house.yaml SceneLocationPirtaHouse scene SceneLocations"
+  "girl_house_advanced.yaml SceneLocationPirtaHouse scene SceneLocations"
+  "bedtime.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "bedtime_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
 )
 
 failures=0

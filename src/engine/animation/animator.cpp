@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/curve_target.h"
 
 #include <fmt/format.h>
 
@@ -329,7 +330,7 @@ void Animator::Write() {
       double n = loop ? p.time - std::floor(p.time) : std::min(p.time, 1.0);
       float seconds = static_cast<float>(n * clip.length);
       for (const auto& curve : clip.curves) {
-        Object* target = curve.path.empty() ? &GetObject() : GetObject().Find(curve.path);
+        Object* target = CurveTarget(GetObject(), curve.path);
         const auto* property = AnimatableProperties::Get().Find(curve.property);
         if (!target || !property) continue;
         auto it = std::find_if(sums.begin(), sums.end(),

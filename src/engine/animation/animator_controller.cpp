@@ -1,4 +1,5 @@
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/curve_target.h"
 
 #include <fmt/format.h>
 
@@ -248,7 +249,7 @@ bool AnimatorController::CheckBindings(Object& root, std::vector<SceneError>& er
   for (const auto& state : states)
     for (const auto& point : state.clips)
       for (const auto& curve : point.clip->curves) {
-        Object* target = curve.path.empty() ? &root : root.Find(curve.path);
+        Object* target = CurveTarget(root, curve.path);
         const auto* property = AnimatableProperties::Get().Find(curve.property);
         if (!target)
           errors.push_back({point.clip->name, curve.line,

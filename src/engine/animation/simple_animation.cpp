@@ -1,4 +1,5 @@
 #include "engine/animation/simple_animation.h"
+#include "engine/animation/curve_target.h"
 
 #include <fmt/format.h>
 
@@ -82,7 +83,7 @@ void Animation::Fire(double from, double to, bool include_from) {
 
 void Animation::Write() {
   for (const auto& curve : playing_->curves) {
-    Object* target = curve.path.empty() ? &GetObject() : GetObject().Find(curve.path);
+    Object* target = CurveTarget(GetObject(), curve.path);
     const auto* property = AnimatableProperties::Get().Find(curve.property);
     if (target && property)
       property->set(*target, starts_.Adjust(curve, *target, *property,

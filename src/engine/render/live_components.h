@@ -9,13 +9,25 @@
 namespace engine {
 
 namespace live_components_detail {
+
+// Whether a component of this run-time class is a T, remembered by the class: a walk meets the
+// same few dozen classes over and over, and a failed dynamic_cast is dear.
+template <class T>
+bool IsA(const Component& c) {
+  thread_local std::vector<signed char> answers;  // -1 not asked yet
+  const size_t index = static_cast<size_t>(c.ClassIndex());
+  if (index >= answers.size()) answers.resize(index + 1, -1);
+  if (answers[index] < 0) answers[index] = dynamic_cast<const T*>(&c) != nullptr ? 1 : 0;
+  return answers[index] == 1;
+}
+
 template <class T>
 void Walk(const Object& object, std::vector<T*>& out) {
   if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     Component* c = object.ComponentAt(i);
-    if (!c->IsActiveAndEnabled()) continue;
-    if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    if (!IsA<T>(*c) || !c->IsActiveAndEnabled()) continue;
+    out.push_back(dynamic_cast<T*>(c));
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), out);
 }

@@ -1,5 +1,9 @@
 #include "engine/scene/component.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
@@ -21,6 +25,17 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const { return running_; }
+
+int Component::ClassIndex() const {
+  if (class_index_ < 0) {
+    static std::mutex guard;
+    static std::unordered_map<std::type_index, int> indexes;
+    const std::lock_guard<std::mutex> lock(guard);
+    class_index_ =
+        indexes.emplace(std::type_index(typeid(*this)), static_cast<int>(indexes.size())).first->second;
+  }
+  return class_index_;
+}
 
 TaskScheduler::TaskId Component::StartTask(Task task) {
   if (!object_->ActiveInHierarchy() || destroying_) {

@@ -32,6 +32,9 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
   bool IsCreated() const { return created_; }
+  // A small number for the component's run-time class, the same for every component of that
+  // class during the run: the key for remembering what a class is.
+  int ClassIndex() const;
 
   template <class T>
   T* GetComponent() const;
@@ -71,6 +74,7 @@ class Component : public Tracked {
   bool start_queued_ = false;
   bool destroying_ = false;
   int update_slot_[3] = {-1, -1, -1};
+  mutable int class_index_ = -1;
 };
 
 }  // namespace engine

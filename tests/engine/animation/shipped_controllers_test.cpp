@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/rig.h"
+#include "engine/animation/state_behaviour.h"
 #include "engine/stepped_engine.h"
 
 namespace engine {
@@ -24,6 +27,26 @@ class ShippedControllers : public ::testing::Test {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "animation"))
       if (entry.is_regular_file()) Copy(std::filesystem::relative(entry.path(), root_).string());
     Copy(std::string(Rig::kResource));
+    StandInBehaviours();
+  }
+  // The stories' state behaviours live above the engine: each name a controller gives is read here
+  // as a behaviour that does nothing, so that only the controllers' own mistakes fail.
+  void StandInBehaviours() {
+    const std::regex list(R"(behaviours:\s*\[([^\]]*)\])");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_ / "animation")) {
+      if (!entry.path().string().ends_with(".controller.yaml")) continue;
+      std::ifstream in(entry.path());
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator m(text.begin(), text.end(), list), end; m != end; ++m) {
+        std::stringstream names((*m)[1].str());
+        for (std::string name; std::getline(names, name, ',');) {
+          name.erase(0, name.find_first_not_of(" \n"));
+          name.erase(name.find_last_not_of(" \n") + 1);
+          if (!name.empty() && !StateBehaviours::Get().Has(name))
+            StateBehaviours::Get().Register<StateBehaviour>(name);
+        }
+      }
+    }
   }
   void Copy(const std::string& path) {
     std::ifstream in(root_ / path, std::ios::binary);

@@ -93,7 +93,73 @@ hollow_moments() {
     photos=PhotoBear,PhotoHare,PhotoGirl,PhotoTiger,UIBtnBack \
     lamp=Lamp,UIBtnBack
 }
-story_list=(kitchen hollow)
+# The upper floor's moments: each picture (the boat twice, hull and sail) and the girl on her bed,
+# each a short run of its own scene with the hand-over of its visit: far quicker than playing
+# from one to the next.
+upper_floor_moments() {
+  local size=$1 height=${1#*x}
+  local moments=(
+    "MiniGamePicture01|upper_floor.yaml|wait 1|H1 H2 UIBtnBack"
+    "MiniGamePicture02|upper_floor.yaml|wait 1|B1 B2 B3 B4 UIBtnBack"
+    "MiniGamePicture02|upper_floor.yaml|wait 1;tap B2;tap B3;tap B4;tap B5;wait 3|S2 S3 UIBtnBack"
+    "MiniGamePicture03|upper_floor.yaml|wait 1|T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 UIBtnBack"
+    "SceneLocationGrumokHouseSecondFlour|upper_floor_bed.yaml|wait 3|Girl UIBtnBack")
+  local moment scene world steps names out name line rect y h
+  for moment in "${moments[@]}"; do
+    IFS='|' read -r scene world steps names <<<"$moment"
+    out=$( (tr ';' '\n' <<<"$steps"; printf 'objects\n') |
+      "$playtest" --scene "$scene" --world "$stories/$world" --size "$size" - 2>&1)
+    for name in $names; do
+      line=$(grep "\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
+      [ -n "$line" ] || { fail "$scene ($steps) at $size: no $name to touch"; continue; }
+      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+      IFS=, read -r _ y _ h <<<"$rect"
+      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+        fail "$scene at $size: $name is only $h of $height pixels tall"
+      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+        fail "$scene at $size: $name reaches down to $y pixels from the bottom"
+    done
+  done
+}
+van_body_moments() {
+  check_story "$stories/van_body_easy.play" "$1" \
+    kit=MedKit,SausageLeft,SausageMid,SausageRight,OilCan,Plaid,Lamp,UIBtnBack \
+    sausages=SausageInKit,SausageLeft,SausageMid,SausageRight,UIBtnBack \
+    oil_can=OilCan,Plaid,Lamp,UIBtnBack \
+    plaid=Plaid,Lamp,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+van_salon_moments() {
+  check_story "$stories/van_salon_easy.play" "$1" \
+    star_window=StarWindow,Duck,UIBtnBack \
+    stars=Star1,Star2,Star3,Star4,Star5,Star6,Star7,Moon,UIBtnBack \
+    tape_recorder=TapeRecorder,Duck,UIBtnBack \
+    car_lamp=CarLamp,Duck,UIBtnBack
+}
+
+living_room_moments() {
+  check_story "$stories/living_room_easy.play" "$1" \
+    chess=ChessBoard,UIBtnBack shelf=Shelf,UIBtnBack cups=Cup1,Cup2,Cup3,UIBtnBack tv=TV,UIBtnBack \
+    lamp=LampRoot,TV,UIBtnBack
+}
+
+girl_house_moments() {
+  check_story "$stories/girl_house_easy.play" "$1" \
+    gramophone=Gramophone,UIBtnBack \
+    bath=Shampoo,Teapot,Ball,Sponge,Bubbles,UIBtnBack \
+    towels=TowelLow,TowelHigh,UIBtnBack \
+    book=Book,UIBtnBack \
+    gramophone_off=Gramophone,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+
+bedtime_moments() {
+  check_story "$stories/bedtime_easy.play" "$1" \
+    candles=Candlestick,UIBtnBack plant=Plant,UIBtnBack window=Window washstand=Washstand wardrobe=Wardrobe \
+    metronome=Metronome tv=Tv,UIBtnBack lights=Candlestick,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime hollow)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)

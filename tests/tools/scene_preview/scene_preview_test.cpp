@@ -194,6 +194,11 @@ TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
   constexpr const char* kMapView = "position: [0, 0, -10]";
   const Case cases[] = {
       {"KitchenRoom", nullptr, {}, 25},
+      // The upper floor, as written and where its look over the room ends.
+      {"SceneLocationGrumokHouseSecondFlour",
+       "position: [-0.35, 2.3, -7.9]",
+       {"position: [0.85, 1.97, -6.05]"},
+       12},
       {"MainMenu", nullptr, {}, 15},
       {"SceneLocations",
        kMapView,

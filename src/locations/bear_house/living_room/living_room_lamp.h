@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/ref.h"
+#include "engine/input/pointer_events.h"
+#include "engine/scene/object.h"
+#include "game/input/interactive_object.h"
+
+namespace engine {
+
+// The living room's lamp: shown once the cups are clean, it glows and wiggles from the moment the
+// TV is off, and its one tap ends the episode. On a revisit it stands unlit and never answers.
+class InteractiveObject_Lamp_FirstFlour : public InteractiveObject, public PointerDownHandler {
+ public:
+  static constexpr float kHintInterval = 10;
+
+  Ref<Object> Light;  // carries the HighlighterComponent that pulses it
+  bool isClickable = false;
+
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnPointerDown(PointerEventData& e) override;
+
+  template <class D>
+  static void Describe(D& d) {
+    InteractiveObject::Describe(d);
+    d.Field("Light", &InteractiveObject_Lamp_FirstFlour::Light);
+  }
+
+ private:
+  void OnTurnOffTv();
+  Task Hint();
+};
+
+}  // namespace engine
