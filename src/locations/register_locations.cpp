@@ -23,6 +23,11 @@
 #include "locations/bear_house/upper_floor/picture_game.h"
 #include "locations/bear_house/upper_floor/upper_floor_girl.h"
 #include "locations/bear_house/upper_floor/upper_floor_story.h"
+#include "locations/girl_house/dog_yard/dig_holes.h"
+#include "locations/girl_house/dog_yard/dog.h"
+#include "locations/girl_house/dog_yard/dog_yard_story.h"
+#include "locations/girl_house/dog_yard/well_and_lantern.h"
+#include "locations/girl_house/dog_yard/yard_camera.h"
 #include "locations/girl_house/house/bathroom_props.h"
 #include "locations/girl_house/house/bedtime_props.h"
 #include "locations/girl_house/house/gramophone.h"
@@ -99,6 +104,16 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
+  r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
+  r.Register<GameCharacter_Dog>("GameCharacter_Dog");
+  r.Register<Dog_WaypointsManager>("Dog_WaypointsManager");
+  r.Register<DogYard_HeldProp>("DogYard_HeldProp");
+  r.Register<DogYard_Camera>("DogYard_Camera");
+  r.Register<InteractiveObject_DigHole>("InteractiveObject_DigHole");
+  r.Register<InteractiveObject_DigHelper>("InteractiveObject_DigHelper");
+  r.Register<DigHole_Tutorial>("DigHole_Tutorial");
+  r.Register<InteractiveObject_Lamp>("InteractiveObject_Lamp");
+  r.Register<InteractiveObject_Well>("InteractiveObject_Well");
   r.Register<SceneManager_GrumokHouse_SecondFlour_BeforeSleep>(
       "SceneManager_GrumokHouse_SecondFlour_BeforeSleep");
   r.Register<GameCharacter_Pirta_SecondFlour>("GameCharacter_Pirta_SecondFlour");

@@ -16,6 +16,8 @@ stories=(
   "kitchen_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "hollow.yaml SceneLocationSquirrelHollow scene SceneLocations"
   "hollow_advanced.yaml SceneLocationSquirrelHollow scene SceneLocations"
+  "dog_yard.yaml SceneLocationPirtaHome_Dog scene SceneLocations"
+  "dog_yard_advanced.yaml SceneLocationPirtaHome_Dog scene SceneLocations"
   # The upper floor ends downstairs, where the bedtime episode takes over.
   "upper_floor.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"
   "upper_floor_advanced.yaml SceneLocationGrumokHouseSecondFlour scene SceneLocationGrumokHouseFirstFlour"

@@ -129,7 +129,8 @@ bool ScriptPlayer::PlayToddler(const ScriptCommand& command, std::string& error)
   int frame = 0;
   bool done = came();
   while (!done && frame < allowed && game_.Running()) {
-    const Toddler::Action action = toddler_.Next(scan, command.roam);
+    const Toddler::Action action =
+        toddler_.Next(scan, command.roam, GameSettingsCustom::GetSkill() == Skill::Advanced);
     if (action_log_) action_log_(fmt::format("toddler {:.3f} {}", trace_.Seconds(), action.text));
     for (size_t i = 0; i < action.frames.size() && !done && frame < allowed && game_.Running(); ++i) {
       for (const platform::InputEvent& e : action.frames[i]) {

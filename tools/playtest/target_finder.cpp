@@ -32,19 +32,39 @@ std::vector<Scene*> SearchedScenes() {
 TargetFinder::TargetFinder(Raycast raycast, int width, int height, float grid_step)
     : raycast_(std::move(raycast)), width_(width), height_(height), grid_step_(grid_step) {}
 
+namespace {
+
+// The first object of this name under `root`, depth first; with `active_only`, the first that is
+// switched on.
+Object* FindDeep(const Object& root, std::string_view name, bool active_only) {
+  for (size_t i = 0; i < root.ChildCount(); ++i) {
+    Object* child = root.Child(i);
+    if (child->Name() == name && (!active_only || child->ActiveInHierarchy())) return child;
+    if (Object* found = FindDeep(*child, name, active_only)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// A scene may hold several things of one name, as episodes that take turns do: the one that is
+// switched on wins, and a switched-off one is found only when no other is there.
 Object* TargetFinder::Find(std::string_view name) {
   const size_t slash = name.find('/');
   const std::string_view root_name = name.substr(0, slash);
-  for (Scene* scene : SearchedScenes()) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) {
-      Object* root = scene->Root(i);
-      if (slash != std::string_view::npos) {
-        if (root->Name() != root_name) continue;
-        if (Object* found = root->Find(name.substr(slash + 1))) return found;
-      } else if (root->Name() == name) {
-        return root;
-      } else if (Object* found = root->FindDeep(name)) {
-        return found;
+  for (const bool active_only : {true, false}) {
+    for (Scene* scene : SearchedScenes()) {
+      for (size_t i = 0; i < scene->RootCount(); ++i) {
+        Object* root = scene->Root(i);
+        Object* found = nullptr;
+        if (slash != std::string_view::npos) {
+          if (root->Name() == root_name) found = root->Find(name.substr(slash + 1));
+        } else if (root->Name() == name) {
+          found = root;
+        } else {
+          found = FindDeep(*root, name, active_only);
+        }
+        if (found && (!active_only || found->ActiveInHierarchy())) return found;
       }
     }
   }

@@ -43,6 +43,12 @@ constexpr Weighted kActs[] = {
     {Act::Rub, 8},  {Act::Pause, 22},    {Act::Idle, 3},  {Act::Back, 6},  // back only when roaming
 };
 
+double Weight(Act act) {
+  for (const Weighted& w : kActs)
+    if (w.act == act) return w.weight;
+  return 0;
+}
+
 platform::InputEvent Finger(Type type, glm::vec2 at, int pointer = 0) {
   platform::InputEvent e;
   e.type = type;
@@ -230,16 +236,22 @@ Toddler::Action Toddler::Back() {
   return a;
 }
 
-Toddler::Action Toddler::Next(const Scan& scan, bool roam) {
+Toddler::Action Toddler::Next(const Scan& scan, bool roam, bool plays_by_dragging) {
+  const auto weight = [&](const Weighted& w) {
+    if (!roam && w.act == Act::Back) return 0.0;
+    if (!plays_by_dragging) return w.weight;
+    if (w.act == Act::Tap) return Weight(Act::Drag);
+    if (w.act == Act::Drag) return Weight(Act::Tap);
+    return w.weight;
+  };
   double total = 0;
-  for (const Weighted& w : kActs)
-    if (roam || w.act != Act::Back) total += w.weight;
+  for (const Weighted& w : kActs) total += weight(w);
   double pick = Uniform() * total;
   Act act = Act::Pause;
   for (const Weighted& w : kActs) {
-    if (!roam && w.act == Act::Back) continue;
+    if (weight(w) == 0) continue;
     act = w.act;
-    if ((pick -= w.weight) < 0) break;
+    if ((pick -= weight(w)) < 0) break;
   }
   switch (act) {
     case Act::Pause:

@@ -39,8 +39,9 @@ class Toddler {
 
   Toddler(uint64_t seed, glm::vec2 screen, double frames_per_second);
 
-  // The next action, aimed at what the scan finds on the screen now.
-  Action Next(const Scan& scan, bool roam);
+  // The next action, aimed at what the scan finds on the screen now. A child who plays the
+  // dragging game drags about as often as another taps, and taps as seldom as another drags.
+  Action Next(const Scan& scan, bool roam, bool plays_by_dragging = false);
   // Whether a finger may go to this object: nothing below ConfirmQuit, nothing below WayOut
   // unless roaming.
   static bool MayTouch(const Object& object, bool roam);

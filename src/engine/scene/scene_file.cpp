@@ -92,6 +92,12 @@ void ApplyOverrides(const YAML::Node& set, Object& o, LoadContext& c) {
     for (size_t i = 0; type && i < o.ComponentCount() && !target; ++i)
       if (ComponentRegistry::Get().Of(*o.ComponentAt(i)) == type) target = o.ComponentAt(i);
     if (!target) {
+      // Not a component of this object: a path to one of the template's own objects below it,
+      // whose components the entry sets in turn.
+      if (Object* below = type ? nullptr : o.Find(type_name)) {
+        ApplyOverrides(kv.second, *below, c);
+        continue;
+      }
       c.Fail(kv.first, fmt::format("the template has no component '{}'", type_name));
       continue;
     }

@@ -22,7 +22,7 @@ class Scene;
 //       children: [...]
 //     - template: props/carrot     # a copy of assets/props/carrot.yaml
 //       name: Carrot1
-//       set: {Carrot: {Slot: 2}}
+//       set: {Carrot: {Slot: 2}}     # or below its root: {Stalk: {Leaf: {Size: 1}}}
 class SceneFile {
  public:
   // Builds the file's objects into a scene that is not live yet; false with errors when

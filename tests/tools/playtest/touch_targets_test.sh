@@ -92,6 +92,12 @@ hollow_moments() {
     bucket=MushroomRed,Acorn,Hazelnut,MushroomPlum,Bucket,Calendar,UIBtnBack \
     photos=PhotoBear,PhotoHare,PhotoGirl,PhotoTiger,UIBtnBack \
     lamp=Lamp,UIBtnBack
+dog_yard_moments() {
+  check_story "$stories/dog_yard_easy.play" "$1" \
+    holes=Hole1/DigHole,Hole2/DigHole,Hole3/DigHole,Hole4/DigHole,Hole5/DigHole,UIBtnBack \
+    lantern=Lantern,UIBtnBack \
+    well=Well,UIBtnBack \
+    night=Lantern,UIBtnBack
 }
 # The upper floor's moments: each picture (the boat twice, hull and sail) and the girl on her bed,
 # each a short run of its own scene with the hand-over of its visit: far quicker than playing
@@ -159,7 +165,7 @@ bedtime_moments() {
     metronome=Metronome tv=Tv,UIBtnBack lights=Candlestick,UIBtnBack
 }
 
-story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime hollow)
+story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime dog_yard hollow)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
