@@ -38,6 +38,11 @@
 #include "locations/girl_house/house/gramophone.h"
 #include "locations/girl_house/house/pig_guest.h"
 #include "locations/girl_house/house/pirta_house_story.h"
+#include "locations/van_hollow/hollow/hollow_story.h"
+#include "locations/van_hollow/hollow/lamp_and_calendar.h"
+#include "locations/van_hollow/hollow/mushrooms_and_nuts.h"
+#include "locations/van_hollow/hollow/photo_cards.h"
+#include "locations/van_hollow/hollow/squirrels.h"
 #include "locations/van_hollow/van_body/med_kit_and_sausages.h"
 #include "locations/van_hollow/van_body/oil_can_and_blanket.h"
 #include "locations/van_hollow/van_body/van_body_story.h"
@@ -95,6 +100,15 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<SceneHelper_GrumokHouse_FirstFlour_Kitchen>("SceneHelper_GrumokHouse_FirstFlour_Kitchen");
   r.Register<InteractiveObject_BeeSwarm>("InteractiveObject_BeeSwarm");
   r.Register<InteractiveObject_Torch>("InteractiveObject_Torch");
+  r.Register<SceneSquirrelHollowManager>("SceneSquirrelHollowManager");
+  r.Register<GameCharacter_Squirrel_Left>("GameCharacter_Squirrel_Left");
+  r.Register<GameCharacter_Squirrel_Right>("GameCharacter_Squirrel_Right");
+  r.Register<InteractiveObject_Dragable_Mushroom>("InteractiveObject_Dragable_Mushroom");
+  r.Register<InteractiveObject_Dragable_Nut>("InteractiveObject_Dragable_Nut");
+  r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
+  r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
+  r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
+  r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
   r.Register<GameCharacter_Dog>("GameCharacter_Dog");
   r.Register<Dog_WaypointsManager>("Dog_WaypointsManager");

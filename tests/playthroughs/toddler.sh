@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 stories=(
   "kitchen.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
   "kitchen_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
+  "hollow.yaml SceneLocationSquirrelHollow scene SceneLocations"
+  "hollow_advanced.yaml SceneLocationSquirrelHollow scene SceneLocations"
   "dog_yard.yaml SceneLocationPirtaHome_Dog scene SceneLocations"
   "dog_yard_advanced.yaml SceneLocationPirtaHome_Dog scene SceneLocations"
   # The upper floor ends downstairs, where the bedtime episode takes over.

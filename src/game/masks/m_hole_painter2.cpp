@@ -120,7 +120,8 @@ Task mHolePainter2::HideElement() {
     if (cur_time >= showing_time) break;
     co_await NextFrame();
   }
-  if (CleaningEnd) CleaningEnd();
+  // A copy runs, so that the callback may clear or replace itself.
+  if (std::function<void()> end = CleaningEnd) end();
   isEnabled = false;
   World::Get().Destroy(GetObject());
   StopAllTasks();

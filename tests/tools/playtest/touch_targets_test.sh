@@ -166,7 +166,14 @@ goat_yard_moments() {
     water=BigBucket gate=GardenGate run=RunCamera/UIBtnBack gameover=ButtonClose,ButtonReload,ButtonContinue
 }
 
-story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime dog_yard goat_yard)
+hollow_moments() {
+  check_story "$stories/hollow_easy.play" "$1" \
+    bucket=MushroomRed,Acorn,Hazelnut,MushroomPlum,Bucket,Calendar,UIBtnBack \
+    photos=PhotoBear,PhotoHare,PhotoGirl,PhotoTiger,UIBtnBack \
+    lamp=Lamp,UIBtnBack
+}
+
+story_list=(kitchen upper_floor van_body van_salon living_room girl_house bedtime dog_yard goat_yard hollow)
 
 # The runs are independent, so they go side by side; each reports its failures as lines.
 logs=$(mktemp -d)
