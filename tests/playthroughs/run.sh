@@ -12,28 +12,32 @@ scripts=("$@")
 for i in "${!scripts[@]}"; do scripts[$i]=$(realpath "${scripts[$i]}"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-for script in "${scripts[@]}"; do
+# One script, in a folder of its own; its report is a line, or lines beginning "FAIL:".
+play() {
+  local script=$1 dir=$2 name options status errors last_scene
   name=$(basename "$script")
+  mkdir -p "$dir"
   options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $here/\1|")
   # shellcheck disable=SC2086
-  (cd "$work" && "$playtest" $options "$script" >"$work/out" 2>"$work/err")
+  (cd "$dir" && "$playtest" $options "$script" >"$dir/out" 2>"$dir/err")
   status=$?
   if [ "$status" -ne 0 ]; then
-    echo "FAIL: $name exits $status: $(tail -n3 "$work/err")"
-    failures=$((failures + 1))
-    continue
+    echo "FAIL: $name exits $status: $(tail -n3 "$dir/err")"
+    return
   fi
-  errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
-  if [ -n "$errors" ]; then
-    echo "FAIL: $name logs errors: $errors"
-    failures=$((failures + 1))
-  fi
-  last_scene=$(grep '"kind":"scene"' "$work/out" | tail -n1)
-  if ! grep -q '"name":"SceneLocations"' <<<"$last_scene"; then
-    echo "FAIL: $name does not end on the map: $last_scene"
-    failures=$((failures + 1))
-  fi
-  echo "$name: $(grep -c '"kind":"sound"' "$work/out") sounds, ends at $(tail -n1 "$work/out")"
+  errors=$(grep '"kind":"error"' "$dir/out" | grep -v 'There is still a transition to the scene' || true)
+  [ -z "$errors" ] || echo "FAIL: $name logs errors: $errors"
+  last_scene=$(grep '"kind":"scene"' "$dir/out" | tail -n1)
+  grep -q '"name":"SceneLocations"' <<<"$last_scene" || echo "FAIL: $name does not end on the map: $last_scene"
+  echo "$name: $(grep -c '"kind":"sound"' "$dir/out") sounds, ends at $(tail -n1 "$dir/out")"
+}
+
+# The scripts are independent: four play side by side.
+readonly kSideBySide=4
+for i in "${!scripts[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$kSideBySide" ]; do wait -n; done
+  play "${scripts[$i]}" "$work/$i" >"$work/$i.report" 2>&1 &
 done
-[ "$failures" -eq 0 ]
+wait
+cat "$work"/*.report
+! grep -q '^FAIL:' "$work"/*.report

@@ -33,40 +33,47 @@ stories=(
   "bedtime_advanced.yaml SceneLocationGrumokHouseFirstFlour scene SceneLocations"
 )
 
-failures=0
+# One run in a folder of its own: SCRIPT WORLD SCENE SEED END_KIND. Its report is a line,
+# beginning "FAIL:" when it went wrong.
+play() {
+  local script=$1 world=$2 scene=$3 seed=$4 end_kind=$5 dir=$6 status errors
+  (cd "$dir" && "$playtest" --seed "$seed" --world "$here/$world" --scene "$scene" "$script" >"$dir/out" 2>"$dir/err")
+  status=$?
+  errors=$(grep '"kind":"error"' "$dir/out" | grep -v 'There is still a transition to the scene' || true)
+  if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
+    echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$dir/err") $errors"
+  else
+    echo "$world seed $seed: $(grep '"kind":"'"$end_kind"'"' "$dir/out" | tail -n1)"
+  fi
+}
+
+# The runs are independent: four play side by side.
+readonly kSideBySide=4
+runs=0
+# SCRIPT_TEXT WORLD SCENE SEED END_KIND
+start() {
+  while [ "$(jobs -rp | wc -l)" -ge "$kSideBySide" ]; do wait -n; done
+  runs=$((runs + 1))
+  mkdir -p "$work/$runs"
+  printf '%s\n' "$1" >"$work/$runs/script.play"
+  shift
+  play "$work/$runs/script.play" "$@" "$work/$runs" >"$work/$runs.report" 2>&1 &
+}
+
 for story in "${stories[@]}"; do
   read -r world scene end_kind end_name <<<"$story"
   for seed in "$@"; do
-    printf 'toddler until %s %s 1800\n' "$end_kind" "$end_name" |
-      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene "$scene" - \
-        >"$work/out" 2>"$work/err")
-    status=$?
-    errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
-    end=$(grep '"kind":"'"$end_kind"'"' "$work/out" | tail -n1)
-    if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
-      echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
-      failures=$((failures + 1))
-    else
-      echo "$world seed $seed: $end"
-    fi
+    start "toddler until $end_kind $end_name 1800" "$world" "$scene" "$seed" "$end_kind"
   done
 done
 # The goat yard has no ending of its own: the child is done when the garden gate shows. Through it,
 # the goat run is done at its game-over panel.
 for world in goat_yard.yaml goat_yard_advanced.yaml; do
   for seed in "$@"; do
-    printf '%s\n' 'toddler until shown GoatStory/World/GardenGate 1800' 'tap GardenGate' \
-      'toddler until shown GoatRun/RunCamera/GameOverPanel 1800' |
-      (cd "$work" && "$playtest" --seed "$seed" --world "$here/$world" --scene SceneLocationPirtaHome_Goat - \
-        >"$work/out" 2>"$work/err")
-    status=$?
-    errors=$(grep '"kind":"error"' "$work/out" | grep -v 'There is still a transition to the scene' || true)
-    if [ "$status" -ne 0 ] || [ -n "$errors" ]; then
-      echo "FAIL: $world seed $seed: exit $status $(tail -n1 "$work/err") $errors"
-      failures=$((failures + 1))
-    else
-      echo "$world seed $seed: $(grep '"kind":"shown"' "$work/out" | tail -n1)"
-    fi
+    start "$(printf '%s\n' 'toddler until shown GoatStory/World/GardenGate 1800' 'tap GardenGate' \
+      'toddler until shown GoatRun/RunCamera/GameOverPanel 1800')" "$world" SceneLocationPirtaHome_Goat "$seed" shown
   done
 done
-[ "$failures" -eq 0 ]
+wait
+cat "$work"/*.report
+! grep -q '^FAIL:' "$work"/*.report
