@@ -263,7 +263,13 @@ TEST_F(BucketTest, DropsFillTheBucketAndEveryItemFromTheFourthTellsTheStory) {
 // The arrow points at a thing on the floor: as each goes in it moves on to the next one left,
 // and it never stays over an empty spot.
 TEST_F(BucketTest, TheHintArrowMovesOnAsEachThingGoesIn) {
-  for (int i = 0; i < 5; ++i) drags[i]->GetTransform().SetPosition({static_cast<float>(i), 0, 5});
+  for (int i = 0; i < 5; ++i) {
+    drags[i]->GetTransform().SetPosition({static_cast<float>(i), 0, 5});
+    // Their wiggle here only turns in place, so that they stay where they lie.
+    TweenAnimation* wiggle = drags[i]->GetObject().GetComponent<TweenAnimation>();
+    wiggle->Kind = TweenKind::Rotate;
+    wiggle->Relative = true;
+  }
   const auto arrow_over = [&] { return helper->GetTransform().Position().x; };
   ASSERT_TRUE(RunUntil([&] { return helper->ActiveSelf(); }, 60)) << "a reminder pass shows it";
   EXPECT_NEAR(arrow_over(), 0, 1e-4f);

@@ -154,6 +154,7 @@ void Hollow::PointHelperAtItems() {
   const Scene* scene = GetObject().GetScene();
   std::vector<HollowBucketItem*> items;
   for (size_t i = 0; scene && i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(items);
+  if (items.empty()) return;  // nothing to point at: the arrow keeps its own place
   for (const HollowBucketItem* item : items) {
     if (item->IsInBucket()) continue;
     helper->GetTransform().SetPosition(item->GetTransform().Position() + glm::vec3(0, kHelperHeight, 0));

@@ -101,8 +101,9 @@ class SceneSquirrelHollowManager : public GameSceneManager {
   void AwakeInit() override;
 
  public:
-  // Sets the hint arrow over the first thing for the bucket still lying about; with none left,
-  // hides it. An item that goes into the bucket calls it, so the arrow never points at a bare floor.
+  // Sets the hint arrow over the first thing for the bucket still lying about; once all are in the
+  // bucket, hides it. An item that goes into the bucket calls it, so the arrow never points at a
+  // bare floor. A scene with no such things leaves the arrow where it stands.
   void PointHelperAtItems();
 
  private:
