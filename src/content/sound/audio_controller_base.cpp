@@ -77,8 +77,8 @@ void AudioControllerBase::Init() {
     s.groups.push_back(
         std::make_unique<AudioStreamContainer>(settings[i], GetDefaultNameGroup(static_cast<int>(i))));
   }
-  // The narrator never talks over herself: a new line (praise for what the child just did) takes
-  // over from an instruction or a reminder still being spoken.
+  // The narrator never talks over herself: a line that begins (praise for what the child just did)
+  // takes over from an instruction or a reminder still being spoken.
   if (s.groups.size() > kVoiceGroup) s.groups[kVoiceGroup]->SetHandOver(kVoiceHandOver);
   SceneLoaderBase::OnScreenObscured().Add(&AudioControllerBase::OnSceneTransitionStart);
   SceneLoaderBase::OnLoadProgressChange().Remove(&AudioControllerBase::OnSceneLoadProgressChange);

@@ -2,6 +2,7 @@
 
 #include "content/sound/audio_controller.h"
 #include "content/sound/audio_controller_base.h"
+#include "content/sound/audio_stream_container.h"
 #include "content/sound/group_queries.h"
 #include "content/sound/sound_fixture.h"
 #include "content/sound/stream_group.h"
@@ -150,24 +151,36 @@ TEST_F(SoundControllerTest, SoloGroupStopsItsOtherSoundsUnlessTheyWaitForTheirEn
   EXPECT_TRUE(RunUntil([&] { return completed; }, 3));
 }
 
-TEST_F(SoundControllerTest, ANewVoiceLineTakesOverFromTheOneStillSpokenButEffectsOverlap) {
-  PlayingSound reminder = AudioControllerBase::PlayVoice("tune");
-  bool waited_for_ended = false;
-  PlayingSound awaited = AudioControllerBase::Play(Names{"b"})
-                             .Group(kVoice)
-                             .OnComplete([&] { waited_for_ended = true; })
-                             .Start();
-  PlayingSound effect = AudioControllerBase::Play(Names{"a"}).Group(kFx).Start();
-  PlayingSound praise = AudioControllerBase::PlayVoice("a");
-  ASSERT_TRUE(praise.IsLive());
-  // The reminder fades out within the hand-over, long before its own end; the line whose end is
-  // awaited, and the effect, play on.
-  EXPECT_TRUE(RunUntil([&] { return !reminder.IsLive(); }, 0.5));
-  EXPECT_TRUE(praise.IsLive());
-  EXPECT_TRUE(effect.IsLive());
-  EXPECT_FALSE(waited_for_ended);
-  EXPECT_TRUE(RunUntil([&] { return waited_for_ended; }, 1.5));
-  EXPECT_TRUE(driver.LogLines("cannot be stopped").empty());
+TEST_F(SoundControllerTest, ALineThatBeginsHushesTheVoiceStillSpeakingWhoseStreamPlaysOn) {
+  AddClip("long", 3);
+  const auto stream_of = [](int group, std::string_view clip) -> AudioStream* {
+    for (const auto& stream : AudioControllerBase::GetGroup(group)->Elements())
+      if (stream->IsPlayingClip(clip, true)) return stream.get();
+    return nullptr;
+  };
+  // A looping reminder that waits a second before each "long"; an effect beside it.
+  PlayingSound reminder =
+      AudioControllerBase::Play(Names{"long"}).Intervals({1, 1}).Group(kVoice).Loop(true).Start();
+  PlayingSound effect = AudioControllerBase::Play(Names{"tune"}).Group(kFx).Start();
+  // A line during the reminder's pause hushes nothing.
+  PlayingSound early = AudioControllerBase::PlayVoice("a");
+  AudioStream* early_stream = stream_of(kVoice, "a");
+  ASSERT_NE(early_stream, nullptr);
+  ASSERT_TRUE(
+      RunUntil([&] { return stream_of(kVoice, "long") && stream_of(kVoice, "long")->IsSounding(); }, 2));
+  // Now the reminder speaks over the early line's last moments: the early line gives way.
+  EXPECT_TRUE(RunUntil([&] { return !early.IsLive() || early_stream->Hushed() == 1; }, 0.5));
+  AudioStream* reminder_stream = stream_of(kVoice, "long");
+  EXPECT_EQ(reminder_stream->Hushed(), 0);
+  // Praise begins while the reminder speaks: the reminder falls silent within the hand-over, but
+  // plays on, and its next round is heard again; effects never give way.
+  PlayingSound praise = AudioControllerBase::PlayVoice("b");
+  EXPECT_TRUE(RunUntil([&] { return reminder_stream->Hushed() == 1; }, 0.4));
+  EXPECT_TRUE(reminder.IsLive());
+  EXPECT_EQ(stream_of(kFx, "tune")->Hushed(), 0);
+  EXPECT_TRUE(RunUntil([&] { return !praise.IsLive(); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return reminder_stream->IsSounding() && reminder_stream->Hushed() == 0; }, 5));
+  EXPECT_TRUE(reminder.IsLive());
 }
 
 TEST_F(SoundControllerTest, SweepsReachEveryGroupOrOnlyTheSounds) {
