@@ -86,13 +86,7 @@ void AudioStreamContainer::StopSounds(float fade_duration) {
 }
 
 void AudioStreamContainer::OnPrepareNewSound() {
-  if (!solo_playing_) {
-    if (hand_over_ <= 0) return;
-    for (const auto& stream : Snapshot(elements_)) {
-      if (stream->IsPlaying() && !stream->HasCompleteListeners()) stream->Stop(hand_over_);
-    }
-    return;
-  }
+  if (!solo_playing_) return;
   int counter = static_cast<int>(elements_.size());
   for (const auto& stream : Snapshot(elements_)) {
     if (stream->IsPlaying() && stream->HasCompleteListeners()) {

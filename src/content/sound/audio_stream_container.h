@@ -37,9 +37,6 @@ class AudioStreamContainer {
   void StopSounds(float fade_duration = 0);
   // Before a new sound in a solo group: the others stop, except those with completion listeners.
   void OnPrepareNewSound();
-  // A group that speaks one line at a time: a new sound fades the others out over this many
-  // seconds, except those whose end someone waits for. 0, the default, lets sounds overlap.
-  void SetHandOver(float seconds) { hand_over_ = seconds; }
   PlayingSound GetPlaying(std::string_view snd_name) const;
   // The first idle pooled stream, or a new one.
   std::shared_ptr<AudioStream> GetEmpty();
@@ -76,7 +73,6 @@ class AudioStreamContainer {
   bool handle_time_scale_ = false;
   bool mute_ = false;
   bool solo_playing_ = false;
-  float hand_over_ = 0;
 };
 
 }  // namespace engine

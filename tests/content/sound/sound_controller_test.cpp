@@ -150,26 +150,6 @@ TEST_F(SoundControllerTest, SoloGroupStopsItsOtherSoundsUnlessTheyWaitForTheirEn
   EXPECT_TRUE(RunUntil([&] { return completed; }, 3));
 }
 
-TEST_F(SoundControllerTest, ANewVoiceLineTakesOverFromTheOneStillSpokenButEffectsOverlap) {
-  PlayingSound reminder = AudioControllerBase::PlayVoice("tune");
-  bool waited_for_ended = false;
-  PlayingSound awaited = AudioControllerBase::Play(Names{"b"})
-                             .Group(kVoice)
-                             .OnComplete([&] { waited_for_ended = true; })
-                             .Start();
-  PlayingSound effect = AudioControllerBase::Play(Names{"a"}).Group(kFx).Start();
-  PlayingSound praise = AudioControllerBase::PlayVoice("a");
-  ASSERT_TRUE(praise.IsLive());
-  // The reminder fades out within the hand-over, long before its own end; the line whose end is
-  // awaited, and the effect, play on.
-  EXPECT_TRUE(RunUntil([&] { return !reminder.IsLive(); }, 0.5));
-  EXPECT_TRUE(praise.IsLive());
-  EXPECT_TRUE(effect.IsLive());
-  EXPECT_FALSE(waited_for_ended);
-  EXPECT_TRUE(RunUntil([&] { return waited_for_ended; }, 1.5));
-  EXPECT_TRUE(driver.LogLines("cannot be stopped").empty());
-}
-
 TEST_F(SoundControllerTest, SweepsReachEveryGroupOrOnlyTheSounds) {
   PlayingSound fx = AudioControllerBase::Play(Names{"a"}).Loop(true).Start();
   PlayingSound voice = AudioControllerBase::PlayVoice("b", 1, true);
