@@ -33,6 +33,7 @@ void Animator::OnDisable() { AnimationSystem::Get().Remove(this); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  bindings_.clear();  // keyed by the curves of the clips that may now be gone
   values_.clear();
   behaviours_.clear();
   started_ = false;
@@ -305,6 +306,17 @@ void Animator::Step(float scaled_delta, float unscaled_delta) {
   if (IsActiveAndEnabled()) Write();
 }
 
+Animator::Binding Animator::Bind(const ClipCurve& curve) {
+  if (bindings_version_ != Object::TreeVersion()) {
+    bindings_.clear();
+    bindings_version_ = Object::TreeVersion();
+  }
+  Binding& binding = bindings_[&curve];
+  if (!binding.target || !binding.property)
+    binding = {CurveTarget(GetObject(), curve.path), AnimatableProperties::Get().Find(curve.property)};
+  return binding;
+}
+
 void Animator::Write() {
   struct Sum {
     Object* target;
@@ -330,8 +342,9 @@ void Animator::Write() {
       double n = loop ? p.time - std::floor(p.time) : std::min(p.time, 1.0);
       float seconds = static_cast<float>(n * clip.length);
       for (const auto& curve : clip.curves) {
-        Object* target = CurveTarget(GetObject(), curve.path);
-        const auto* property = AnimatableProperties::Get().Find(curve.property);
+        const Binding binding = Bind(curve);
+        Object* target = binding.target;
+        const AnimatableProperties::Property* property = binding.property;
         if (!target || !property) continue;
         auto it = std::find_if(sums.begin(), sums.end(),
                                [&](const Sum& x) { return x.target == target && x.property == property; });
