@@ -5,6 +5,7 @@
 //
 //   launch_benchmark [--rounds N]      both, N times each, the medians and their ratio
 //   launch_benchmark --child game      the game as its main program starts it, until the menu
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,8 +59,10 @@ void NoteObscured() {
   g_obscured = true;
 }
 
-// Prints "ready DARKENING_MS PEAK_MIB" once the menu is there, then quits.
+// Prints "ready DARKENING_MS PEAK_MIB DEVICE_MS BOOT_MS MENU_MS" once the menu is there, then quits:
+// the device made (window, GL, sound), the game booted, the menu loaded after the screen went dark.
 int ChildGame() {
+  const auto began = WallClock::now();
   TempFolder data;
   platform::DesktopOptions options;
   options.data_folder = data.Path();
@@ -69,12 +72,14 @@ int ChildGame() {
     std::fputs("launch_benchmark: no display to open a window on\n", stderr);
     return 1;
   }
+  const double device_ms = MillisSince(began);
   engine::Game game(*device);
   std::string error;
   if (!game.Boot(error)) {
     std::fprintf(stderr, "launch_benchmark: %s\n", error.c_str());
     return 1;
   }
+  const double boot_ms = MillisSince(began);
   engine::SceneLoaderBase::OnScreenObscured().Add(&NoteObscured);
   const auto darkening_from = WallClock::now();
   const auto deadline = darkening_from + std::chrono::seconds(int(kPatienceSeconds));
@@ -84,7 +89,8 @@ int ChildGame() {
         engine::SceneLoaderBase::GetCurrentSceneName() == "MainMenu") {
       const double darkening =
           std::chrono::duration<double, std::milli>(g_obscured_at - darkening_from).count();
-      std::printf("ready %.1f %.1f\n", darkening, PeakMiB());
+      std::printf("ready %.1f %.1f %.1f %.1f %.1f\n", darkening, PeakMiB(), device_ms, boot_ms - device_ms,
+                  std::chrono::duration<double, std::milli>(WallClock::now() - g_obscured_at).count());
       std::fflush(stdout);
       return 0;
     }
@@ -105,6 +111,8 @@ std::optional<Launch> TimeLaunch(const std::vector<std::string>& args) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+  // What the programs log on the way is not the measure's.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -144,12 +152,12 @@ double Median(std::vector<double> values) {
 int Measure(int rounds) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   const std::string bare = SelfFolder() + "/bare_window";
-  std::vector<double> bare_ms, game_ms, darkening_ms, peak_mib;
+  std::vector<double> bare_ms, game_ms, darkening_ms, peak_mib, device_ms, boot_ms, menu_ms;
   double bare_peak_mib = 0;
   for (int round = 0; round < rounds; ++round) {
     const std::optional<Launch> window = TimeLaunch({bare});
     const std::optional<Launch> game = TimeLaunch({self, "--child", "game"});
-    if (!window || !game || game->told.size() < 2) {
+    if (!window || !game || game->told.size() < 5) {
       std::fputs("launch_benchmark: a launch did not come to its window (is there a display?)\n", stderr);
       return 1;
     }
@@ -158,6 +166,9 @@ int Measure(int rounds) {
     game_ms.push_back(game->ms - game->told[0]);
     darkening_ms.push_back(game->told[0]);
     peak_mib.push_back(game->told[1]);
+    device_ms.push_back(game->told[2]);
+    boot_ms.push_back(game->told[3]);
+    menu_ms.push_back(game->told[4]);
   }
   const double bare_median = Median(bare_ms), game_median = Median(game_ms);
   const double ratio = game_median / bare_median;
@@ -167,6 +178,11 @@ int Measure(int rounds) {
       "ratio {:.2f}  [at most {:.0f}: {}]  (medians of {})\n",
       game_median, Median(darkening_ms), bare_median, ratio, kRatioBar,
       ratio <= kRatioBar ? "ok" : "FALLS SHORT", rounds);
+  fmt::print(
+      "launch  of the menu's time: the desktop device (window, GL, sound) {:.0f} ms after main began, the "
+      "boot "
+      "{:.0f} ms, the menu's load after the dark {:.0f} ms; the rest is the program's start before main\n",
+      Median(device_ms), Median(boot_ms), Median(menu_ms));
   fmt::print(
       "memory  menu (real window) peak {:6.1f} MiB, of which a bare window takes {:.1f} MiB  [{:.0f} MiB: "
       "{}]\n",

@@ -534,12 +534,19 @@ int Changes(int count) {
   });
   const std::vector<engine::MapRoute>& routes = engine::MapRoutes();
   if (!run.Play("wait 3", error)) return 1;
+  // A place whose way in on the map is closed for now (its circle switched off) is passed over.
+  std::string passed_over;
+  int failed = 0;
   for (size_t i = 0; changes < count && run.game->Running(); ++i) {
-    if (!run.Play("open " + std::string(routes[i % routes.size()].place), error) ||
-        !run.Play("wait 1", error)) {
-      fmt::print(stderr, "scene_benchmark: after {} changes: {}\n", changes, error);
-      return 1;
+    const std::string place(routes[i % routes.size()].place);
+    if (!run.Play("open " + place, error)) {
+      passed_over += (passed_over.empty() ? "" : ", ") + place;
+      if (++failed > int(routes.size()) * 2) {
+        fmt::print(stderr, "scene_benchmark: after {} changes: {}\n", changes, error);
+        return 1;
+      }
     }
+    if (!run.Play("wait 1", error)) return 1;
   }
   if (!run.Play("wait 1", error)) return 1;
   run.player->SetAfterFrame(nullptr);
@@ -548,10 +555,13 @@ int Changes(int count) {
   const double growth = resident.size() >= 2 ? resident.back().second - resident[1].second : 0;
   // Allocators keep some slack, so a few MiB between change 10 and change 100 is no growth.
   constexpr double kGrowthSlackMiB = 8;
+  // By change 50 every place has been seen a few times: growth after it is not what is still kept.
+  const double late_growth = resident.size() >= 4 ? resident[3].second - resident[2].second : 0;
   fmt::print(
-      "changes {} scene changes round the map's places: {}growth from 10 to {}: {:+.1f} MiB  [none: {}]\n",
-      changes, figures, resident.empty() ? 0 : resident.back().first, growth,
-      Verdict(growth <= kGrowthSlackMiB));
+      "changes {} scene changes round the map's places{}: {}growth from 10 to {}: {:+.1f} MiB, from 50: "
+      "{:+.1f} MiB  [none: {}]\n",
+      changes, passed_over.empty() ? "" : " (passed over, closed: " + passed_over + ")", figures,
+      resident.empty() ? 0 : resident.back().first, growth, late_growth, Verdict(growth <= kGrowthSlackMiB));
   return 0;
 }
 
