@@ -33,6 +33,8 @@ void Animator::OnDisable() { AnimationSystem::Get().Remove(this); }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
+  bindings_.clear();  // keyed by the curves of the clips that may now be gone
+  slots_.clear();
   values_.clear();
   behaviours_.clear();
   started_ = false;
@@ -305,6 +307,23 @@ void Animator::Step(float scaled_delta, float unscaled_delta) {
   if (IsActiveAndEnabled()) Write();
 }
 
+Animator::Binding Animator::Bind(const ClipCurve& curve) {
+  if (bindings_version_ != Object::TreeVersion()) {
+    bindings_.clear();
+    slots_.clear();
+    bindings_version_ = Object::TreeVersion();
+  }
+  Binding& binding = bindings_[&curve];
+  if (binding.target && binding.property) return binding;
+  binding.target = CurveTarget(GetObject(), curve.path);
+  binding.property = AnimatableProperties::Get().Find(curve.property);
+  binding.angle = curve.property.starts_with("euler.");
+  if (binding.target && binding.property)
+    binding.slot =
+        slots_.try_emplace({binding.target, binding.property}, static_cast<int>(slots_.size())).first->second;
+  return binding;
+}
+
 void Animator::Write() {
   struct Sum {
     Object* target;
@@ -319,6 +338,7 @@ void Animator::Write() {
     }
   };
   std::vector<Sum> sums;
+  std::vector<int> sum_of_slot(slots_.size(), -1);
   auto add = [&](Playing& p, float weight) {
     if (p.state < 0 || weight <= 0) return;
     const auto& s = controller_->states[p.state];
@@ -330,13 +350,17 @@ void Animator::Write() {
       double n = loop ? p.time - std::floor(p.time) : std::min(p.time, 1.0);
       float seconds = static_cast<float>(n * clip.length);
       for (const auto& curve : clip.curves) {
-        Object* target = CurveTarget(GetObject(), curve.path);
-        const auto* property = AnimatableProperties::Get().Find(curve.property);
+        const Binding binding = Bind(curve);
+        Object* target = binding.target;
+        const AnimatableProperties::Property* property = binding.property;
         if (!target || !property) continue;
-        auto it = std::find_if(sums.begin(), sums.end(),
-                               [&](const Sum& x) { return x.target == target && x.property == property; });
-        if (it == sums.end())
-          it = sums.insert(sums.end(), Sum{target, property, curve.property.starts_with("euler.")});
+        if (binding.slot >= static_cast<int>(sum_of_slot.size())) sum_of_slot.resize(binding.slot + 1, -1);
+        int& index = sum_of_slot[binding.slot];
+        if (index < 0) {
+          index = static_cast<int>(sums.size());
+          sums.push_back(Sum{target, property, binding.angle});
+        }
+        Sum* it = &sums[index];
         double k = static_cast<double>(weight) * w[i];
         const float value = rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(seconds));
         it->value += k * it->Unwrap(p.starts.Adjust(curve, *target, *property, value));

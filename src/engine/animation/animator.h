@@ -1,7 +1,10 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/animation_system.h"
@@ -85,6 +88,16 @@ class Animator : public Component, public Animated {
   void TakeTransition(const AnimatorController::Transition& t);
   void Write();
   std::vector<float> Weights(int state) const;
+  // Where a curve of the controller's clips writes, found by path once and kept while the trees
+  // of objects keep their shape; an unfound one is looked for again each time. Curves that write
+  // the same property of the same object share a slot, where their weighted values add up.
+  struct Binding {
+    Object* target = nullptr;
+    const AnimatableProperties::Property* property = nullptr;
+    int slot = -1;
+    bool angle = false;  // a turn, which blends the short way round
+  };
+  Binding Bind(const ClipCurve& curve);
   int ParameterIndex(std::string_view name, AnimatorController::ParameterType type) const;
 
   std::shared_ptr<const AnimatorController> controller_;
@@ -98,6 +111,9 @@ class Animator : public Component, public Animated {
   float fade_elapsed_ = 0, fade_duration_ = 0;
   uint64_t state_generation_ = 0;  // changes whenever the current state does
   bool load_failed_ = false;
+  std::unordered_map<const ClipCurve*, Binding> bindings_;
+  std::map<std::pair<const Object*, const AnimatableProperties::Property*>, int> slots_;
+  uint64_t bindings_version_ = 0;
 };
 
 }  // namespace engine

@@ -99,6 +99,12 @@ SceneFrame SceneDrawing::Gather() {
   return scene;
 }
 
+SceneDrawing::Stats SceneDrawing::LastStats(platform::GraphicsContext& context) {
+  const Renderer* renderer = TargetFor(context)->GetRenderer();
+  if (!renderer) return {};
+  return {renderer->LastStats().draw_calls, renderer->LastStats().triangles};
+}
+
 SceneDrawing::Target* SceneDrawing::TargetFor(platform::GraphicsContext& context) {
   for (auto& target : targets_)
     if (&target->Context() == &context) return target.get();

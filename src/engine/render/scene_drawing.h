@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,14 @@ class SceneDrawing {
   // On the platform's offscreen context, with a renderer made for this picture alone, since the
   // platform may replace that context between calls.
   static Image Screenshot(platform::Platform& platform, int width, int height, bool multisample = true);
+
+  // What the last drawing on a context sent, for measuring: draw calls and mesh triangles after
+  // culling. Zero before the first.
+  struct Stats {
+    int draw_calls = 0;
+    std::size_t triangles = 0;
+  };
+  Stats LastStats(platform::GraphicsContext& context);
 
  private:
   class Target;

@@ -70,6 +70,7 @@ void Object::SetSiblingIndex(int index) {
   auto self = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  ++tree_version_;
 }
 
 bool Object::IsChildOf(const Object& ancestor) const {
@@ -95,6 +96,7 @@ void Object::SetParent(Object* parent, bool world_stays) {
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
   parent_ = parent;
+  ++tree_version_;
   if (parent) {
     SetScene(parent->scene_);
     parent->children_.push_back(std::move(self));

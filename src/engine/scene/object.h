@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,13 @@ class Object : public Tracked {
   ~Object() override;
 
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    ++tree_version_;
+  }
+  // Changes whenever any tree of objects changes shape (a name, a parent, the order of siblings,
+  // a removal), so that what was found by path can be kept until it does.
+  static uint64_t TreeVersion() { return tree_version_; }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int Layer() const { return layer_; }
@@ -90,6 +97,7 @@ class Object : public Tracked {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<Object>> children_;
+  static inline uint64_t tree_version_ = 0;
 };
 
 }  // namespace engine

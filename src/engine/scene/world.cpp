@@ -271,6 +271,7 @@ void World::DestroyNow(std::vector<Object*> objects, std::vector<Component*> com
   for (Object* o : objects) {
     auto& list = o->parent_ ? o->parent_->children_ : o->scene_->roots_;
     std::erase_if(list, [o](auto& p) { return p.get() == o; });
+    ++Object::tree_version_;
   }
 }
 

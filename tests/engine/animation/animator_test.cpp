@@ -358,6 +358,42 @@ states:
   AnimatableProperties::Get().Reset();
 }
 
+// A curve writes to whatever its path names now: a bone renamed, moved away or destroyed is left
+// alone, and one put in its place takes the curve.
+TEST_F(AnimatorTest, CurvesFollowTheirPathsAsTheTreeChanges) {
+  Make(R"(clips:
+  lift:
+    length: 1
+    loop: true
+    curves: [{path: Arm/Hand, property: position.y, keys: [[0, 2], [1, 2]]}]
+states: [{name: Lift, clip: lift}]
+)");
+  Object* hand = Object::Create("Hand");
+  hand->SetParent(arm);
+  Frame(0.1);
+  EXPECT_FLOAT_EQ(hand->GetTransform().LocalPosition().y, 2);
+
+  const auto moved_then_reset = [&](Object* o) {
+    o->GetTransform().SetLocalPosition({0, 0, 0});
+    Frame(0.1);
+    return o->GetTransform().LocalPosition().y != 0;
+  };
+  hand->SetName("Paw");
+  EXPECT_FALSE(moved_then_reset(hand)) << "renamed";
+  hand->SetName("Hand");
+  EXPECT_TRUE(moved_then_reset(hand));
+  hand->SetParent(hero);
+  EXPECT_FALSE(moved_then_reset(hand)) << "moved out of the arm";
+
+  Object* other = Object::Create("Hand");
+  other->SetParent(arm);
+  EXPECT_TRUE(moved_then_reset(other)) << "a new hand in its place";
+  World::Get().Destroy(*other);
+  World::Get().FlushDestroyed();
+  hand->SetParent(arm);
+  EXPECT_TRUE(moved_then_reset(hand)) << "back after the other one went";
+}
+
 // A relative curve moves a prop from wherever the code put it just before its state began: a carrot
 // set down in two places falls the same 0.75 from each, stays down while the state holds its end,
 // and is the code's to move again once the state it goes on to no longer writes it.

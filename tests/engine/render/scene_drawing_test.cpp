@@ -134,6 +134,20 @@ TEST_F(SceneDrawingTest, TheBallIsWhereWorldToScreenPointSaysAndTheCulledCrateIs
   EXPECT_LT(shaded + 15, Luma(At(Shot(), beside)));
 }
 
+TEST_F(SceneDrawingTest, TheLastStatsCountWhatWasDrawnOnThatContext) {
+  Load(kRoom);
+  if (!Ready()) GTEST_SKIP() << "no GLES 3.0 driver";
+  EXPECT_EQ(drawing_->LastStats(*context_).triangles, 0u);
+  Shot();
+  const SceneDrawing::Stats with_ball = drawing_->LastStats(*context_);
+  EXPECT_GT(with_ball.draw_calls, 0);
+  Find("Toys/Ball").SetActive(false);
+  Shot();
+  const SceneDrawing::Stats without = drawing_->LastStats(*context_);
+  EXPECT_LT(without.triangles + 100, with_ball.triangles) << "a sphere has hundreds of triangles";
+  EXPECT_LT(without.draw_calls, with_ball.draw_calls);
+}
+
 TEST_F(SceneDrawingTest, EachWayOfHidingTheBallLeavesNoneOfItsRed) {
   struct Case {
     const char* what;

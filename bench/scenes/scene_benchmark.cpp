@@ -1,0 +1,607 @@
+// The game's speed measured scene by scene on the simulated device, with pictures drawn offscreen
+// at 1280x720 without multisampling, as the real game would draw them. Each mode prints one line
+// a figure, with its bar beside it. bench/run-all runs every mode for every scene.
+//
+//   scene_benchmark views SCRIPT   plays a story's script; for each scene and camera station on
+//                                  the way, its dearest frame, its most triangles, how long each
+//                                  scene change kept the screen dark, and the peak memory
+//   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
+//                                  mixed into a sink that plays nothing: times real time
+//   scene_benchmark frame          one moment's frame, drawn many times
+//   scene_benchmark changes        round the map's places, the resident size after some changes
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "app/game.h"
+#include "engine/application.h"
+#include "engine/core/trace_events.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_drawing.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "framework/scenes/scene_loader_base.h"
+#include "map_routes.h"
+#include "platform/simulated/simulated_platform.h"
+#include "platform/temp_folder.h"
+#include "pointer_raycast.h"
+#include "script_command.h"
+#include "script_player.h"
+#include "touch_log.h"
+#include "trace.h"
+#include "tracing_platform.h"
+#include "world_file.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kSampleSeconds = 0.5;  // game time between two sampled pictures
+constexpr int kRepeats = 7;             // draws of a candidate for the dearest frame; the median counts
+constexpr double kFrameAimMs = 1000.0 / 60;
+constexpr double kLogicBar = 200;   // times real time
+constexpr double kLoadBarMs = 500;  // the curtain's half second
+constexpr double kStoryMemoryBarMiB = 260;
+constexpr double kMenuMemoryBarMiB = 200;
+
+double MillisSince(WallClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(WallClock::now() - start).count();
+}
+
+// A line of /proc/self/status such as "VmHWM:", in MiB.
+double StatusMiB(const char* key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024;
+  return 0;
+}
+// Starts the peak resident size afresh from the present one.
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::string Verdict(bool met) { return met ? "ok" : "FALLS SHORT"; }
+
+// A sound device that takes as much as a real one would at the simulated clock's pace and plays
+// none of it, so that the engine mixes every voice as it would on a phone.
+class NullSoundSink : public platform::AudioOutput {
+ public:
+  explicit NullSoundSink(const platform::Clock& clock) : clock_(clock) {}
+  bool Available() const override { return true; }
+  int SampleRate() const override { return kRate; }
+  size_t FramesWanted() override {
+    constexpr double kLeadSeconds = 0.06;
+    const auto target = static_cast<size_t>((clock_.RealSeconds() + kLeadSeconds) * kRate);
+    return target > taken_ ? target - taken_ : 0;
+  }
+  void Submit(const float*, size_t frames) override { taken_ += frames; }
+  size_t Taken() const { return taken_; }
+
+ private:
+  static constexpr int kRate = 48000;
+  const platform::Clock& clock_;
+  size_t taken_ = 0;
+};
+
+// The simulated clock, telling when each frame of the game begins.
+class FrameClock : public platform::Clock {
+ public:
+  explicit FrameClock(platform::Clock& clock) : clock_(clock) {}
+  double RealSeconds() const override { return clock_.RealSeconds(); }
+  int64_t UnixMillis() const override { return clock_.UnixMillis(); }
+  void WaitForNextFrame() override {
+    clock_.WaitForNextFrame();
+    began_ = WallClock::now();
+  }
+  WallClock::time_point Began() const { return began_; }
+
+ private:
+  platform::Clock& clock_;
+  WallClock::time_point began_ = WallClock::now();
+};
+
+// The scripted run's device with a sink for the mix and a clock that marks frames.
+class BenchPlatform : public engine::TracingPlatform {
+ public:
+  BenchPlatform(platform::SimulatedPlatform& device, engine::Trace& trace)
+      : TracingPlatform(device, trace), clock_(device.GetClock()), sink_(device.GetClock()) {}
+  platform::Clock& GetClock() override { return clock_; }
+  platform::AudioOutput& GetAudio() override { return sink_; }
+  FrameClock& Frames() { return clock_; }
+  const NullSoundSink& Sink() const { return sink_; }
+
+ private:
+  FrameClock clock_;
+  NullSoundSink sink_;
+};
+
+std::string ActiveScene() { return engine::SceneLoaderBase::GetCurrentSceneName(); }
+
+// The screen is dark and the leaving scene about to go: a load begins.
+WallClock::time_point g_obscured_at;
+int64_t g_obscured_frame = -1;
+platform::SimulatedClock* g_clock = nullptr;
+void NoteObscured() {
+  g_obscured_at = WallClock::now();
+  g_obscured_frame = g_clock ? g_clock->Frames() : 0;
+}
+
+// The game on the simulated device, as playtest runs it, with the script player to drive it.
+struct Run {
+  struct Options {
+    uint64_t seed = 1;
+    std::string world_path;
+    std::string first_scene = std::string(engine::Game::kBootScene);
+  };
+
+  explicit Run(const Options& o) : options(o) {}
+
+  bool Start(std::string& error) {
+    assets = engine::FindAssets(std::filesystem::read_symlink("/proc/self/exe").string());
+    if (assets.empty()) {
+      error = "no assets folder beside the program";
+      return false;
+    }
+    if (!options.world_path.empty() && !engine::WorldFile::Read(options.world_path, world, error))
+      return false;
+    platform::SimulatedPlatform::Options device_options;
+    device_options.resource_root = assets;
+    device_options.data_folder = data.Path();
+    device_options.seed = options.seed;
+    device = std::make_unique<platform::SimulatedPlatform>(device_options);
+    world.ApplyTo(*device);
+    platform::SimulatedDevice::Facts& facts = device->GetDevice().GetFacts();
+    facts.platform_name = "linux";
+    facts.language = "en";
+    facts.safe_area = {0, 0, float(kWidth), float(kHeight)};
+    g_clock = &device->GetClock();
+    nowhere = std::fopen("/dev/null", "w");
+    trace = std::make_unique<engine::Trace>(nowhere, device->GetClock());
+    engine::TraceEvents::SetListener(trace.get());
+    platform = std::make_unique<BenchPlatform>(*device, *trace);
+    game = std::make_unique<engine::Game>(*platform);
+    engine::ComponentRegistry::Get().Register<engine::TouchLog>("TouchLog");
+    engine::Application::SetScreenSize(kWidth, kHeight);
+    player =
+        std::make_unique<engine::ScriptPlayer>(*device, *game, *trace, drawing, engine::PointerRaycast(),
+                                               engine::ScriptPlayer::Screen{kWidth, kHeight}, options.seed);
+    world.ApplyHandOver();
+    const std::vector<std::string>& scenes = engine::Game::BuildList();
+    std::vector<std::string> extra;
+    if (std::find(scenes.begin(), scenes.end(), options.first_scene) == scenes.end())
+      extra.push_back(options.first_scene);
+    // The trace tells the scenes, for the scripts' "until scene" lines.
+    engine::World::Get().active_scene_changed.Add(nullptr, [this](engine::Scene*, engine::Scene* now_active) {
+      if (now_active) trace->Record("scene", now_active->Name());
+    });
+    if (!game->Boot(error, options.first_scene, extra)) return false;
+    trace->Record("scene", engine::World::Get().ActiveScene()->Name());
+    engine::SceneLoaderBase::OnScreenObscured().Add(&NoteObscured);
+    return true;
+  }
+
+  bool Play(const std::string& line, std::string& error) {
+    engine::ScriptCommand command;
+    return engine::ParseScriptCommand(line, command, error) && player->Play(command, error);
+  }
+
+  // The picture of this moment, timed from gathering the scene to reading the pixels back.
+  // The gathering alone (what the scene puts in the frame, the UI's layout) is timed apart.
+  struct Picture {
+    double ms = 0;
+    double gather_ms = 0;
+    engine::SceneDrawing::Stats stats;
+  };
+  std::optional<Picture> Draw() {
+    platform::GraphicsContext* offscreen = device->GetOffscreen(kWidth, kHeight);
+    if (!offscreen) return std::nullopt;
+    const auto gather_start = WallClock::now();
+    engine::SceneDrawing::Gather();
+    const double gather_ms = MillisSince(gather_start);
+    const auto start = WallClock::now();
+    const engine::Image image = drawing.Screenshot(*offscreen, kWidth, kHeight, false);
+    Picture picture{MillisSince(start), gather_ms, drawing.LastStats(*offscreen)};
+    if (image.Empty()) return std::nullopt;
+    return picture;
+  }
+
+  ~Run() {
+    if (player) player->Close();
+    player.reset();
+    game.reset();
+    engine::TraceEvents::SetListener(nullptr);
+    if (nowhere) std::fclose(nowhere);
+  }
+
+  Options options;
+  TempFolder data;
+  std::string assets;
+  engine::WorldFile world;
+  std::unique_ptr<platform::SimulatedPlatform> device;
+  std::FILE* nowhere = nullptr;
+  std::unique_ptr<engine::Trace> trace;
+  std::unique_ptr<BenchPlatform> platform;
+  std::unique_ptr<engine::Game> game;
+  engine::SceneDrawing drawing;  // before the player, after the device: its context outlives it
+  std::unique_ptr<engine::ScriptPlayer> player;
+};
+
+// The name a scene goes by in the report: the place of the script for the story's own scene,
+// otherwise the scene's short name.
+std::string Label(const std::string& place, const std::string& place_scene) {
+  const std::string scene = ActiveScene();
+  static const std::map<std::string, std::string> names = {
+      {"MainMenu", "menu"},
+      {"SceneLocations", "map"},
+      {"MiniGamePicture01", "picture_1"},
+      {"MiniGamePicture02", "picture_2"},
+      {"MiniGamePicture03", "picture_3"},
+      {"RateMeScene", "rate_me"},
+      {"SceneLocationGrumokHouseFirstFlour", "first_floor"},
+  };
+  std::string label = scene == place_scene ? place : names.count(scene) ? names.at(scene) : scene;
+  // The goat run is a game of its own within its story's scene, seen by a camera of its own.
+  for (const engine::Camera* camera : engine::Camera::AllByDepth())
+    if (camera->GetObject().Name() == "RunCamera") return label + "_run";
+  return label;
+}
+
+// The dearest and the fullest moments of one scene or station in a scripted run.
+struct ViewRecord {
+  double dearest_ms = 0, dearest_at = 0, dearest_gather_ms = 0;
+  size_t dearest_triangles = 0;
+  int dearest_calls = 0;
+  std::string dearest_camera;
+  double single_ms_max = 0;
+  size_t most_triangles = 0;
+  double most_triangles_at = 0, most_triangles_ms = 0;
+  int samples = 0;
+  double peak_mib = 0, resident_mib = 0;
+};
+
+std::string MainCameraName() {
+  const engine::Camera* main = engine::Camera::Main();
+  return main ? main->GetObject().Path() : "no camera";
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// Reads the script's first-line options ("#! --seed N --world FILE --scene NAME").
+Run::Options ScriptOptions(const std::string& script_path, std::vector<std::string>& lines) {
+  Run::Options options;
+  std::ifstream file(script_path);
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  if (!lines.empty() && lines[0].rfind("#!", 0) == 0) {
+    std::istringstream words(lines[0].substr(2));
+    const std::filesystem::path folder = std::filesystem::path(script_path).parent_path();
+    for (std::string word; words >> word;) {
+      std::string value;
+      if (word == "--seed" && words >> value) options.seed = std::stoull(value);
+      if (word == "--world" && words >> value) options.world_path = (folder / value).string();
+      if (word == "--scene" && words >> value) options.first_scene = value;
+    }
+  }
+  return options;
+}
+
+// The place a story script opens, from its "open PLACE" line.
+std::string ScriptPlace(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (line.rfind("open ", 0) == 0) return line.substr(5, line.find(' ', 5) - 5);
+  return {};
+}
+
+int Views(const std::string& script_path, bool menu_and_map) {
+  std::vector<std::string> lines;
+  const Run::Options options = ScriptOptions(script_path, lines);
+  if (lines.empty()) {
+    fmt::print(stderr, "scene_benchmark: cannot read {}\n", script_path);
+    return 2;
+  }
+  const std::string place = ScriptPlace(lines);
+  const engine::MapRoute* route = engine::FindMapRoute(place);
+  const std::string place_scene = route ? std::string(route->scene) : std::string();
+  Run run(options);
+  std::string error;
+  if (!run.Start(error)) {
+    fmt::print(stderr, "scene_benchmark: {}\n", error);
+    return 1;
+  }
+  // The renderer is made, and its shaders built, before the first change, as the game's own
+  // screen does at start.
+  run.Draw();
+  const double boot_mib = StatusMiB("VmRSS:");
+  std::map<std::string, ViewRecord> records;
+  std::vector<std::string> order;
+  struct Load {
+    std::string scene;
+    double ms;
+    int64_t frames;
+    double first_picture_ms;
+  };
+  std::vector<Load> loads;
+  std::string current_label;
+  std::string awaiting_first_picture;
+  double load_ms = 0;
+  int64_t load_frames = 0;
+  const int sample_frames = int(kSampleSeconds * run.device->GetClock().FramesPerSecond());
+  bool no_gl = false;
+
+  engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
+    if (!now_active || now_active->Name() == engine::SceneLoaderBase::kNoneScene || g_obscured_frame < 0)
+      return;
+    load_ms = MillisSince(g_obscured_at);
+    load_frames = g_clock->Frames() - g_obscured_frame;
+    awaiting_first_picture = now_active->Name();
+    g_obscured_frame = -1;
+  });
+
+  const auto finish_label = [&] {
+    if (current_label.empty()) return;
+    ViewRecord& r = records[current_label];
+    r.peak_mib = std::max(r.peak_mib, StatusMiB("VmHWM:"));
+    r.resident_mib = std::max(r.resident_mib, StatusMiB("VmRSS:"));
+  };
+  run.player->SetAfterFrame([&] {
+    if (no_gl) return;
+    if (!awaiting_first_picture.empty()) {
+      // The first picture of a scene uploads its meshes and pictures: part of what a load costs.
+      const std::optional<Run::Picture> first = run.Draw();
+      loads.push_back({awaiting_first_picture, load_ms, load_frames, first ? first->ms : 0});
+      awaiting_first_picture.clear();
+    }
+    if (engine::SceneLoaderBase::IsLoadingLevel()) return;
+    if (run.device->GetClock().Frames() % sample_frames != 0) return;
+    const std::string label = Label(place, place_scene);
+    if (label != current_label) {
+      finish_label();
+      ResetPeakMemory();
+      current_label = label;
+      if (!records.count(label)) order.push_back(label);
+    }
+    const std::optional<Run::Picture> picture = run.Draw();
+    if (!picture) {
+      no_gl = true;
+      return;
+    }
+    ViewRecord& r = records[label];
+    ++r.samples;
+    const double at = run.trace->Seconds();
+    const bool fuller = picture->stats.triangles > r.most_triangles;
+    if (fuller) r.most_triangles = picture->stats.triangles, r.most_triangles_at = at;
+    if (fuller || picture->ms > r.single_ms_max) {
+      // A candidate: drawn again, the same frame, for a figure that one busy moment of the machine
+      // does not make.
+      std::vector<double> times{picture->ms}, gathering{picture->gather_ms};
+      for (int i = 1; i < kRepeats; ++i)
+        if (const auto again = run.Draw()) times.push_back(again->ms), gathering.push_back(again->gather_ms);
+      const double median = Median(times);
+      if (fuller) r.most_triangles_ms = median;
+      if (median > r.dearest_ms) {
+        r.dearest_ms = median, r.dearest_at = at;
+        r.dearest_triangles = picture->stats.triangles, r.dearest_calls = picture->stats.draw_calls;
+        r.dearest_camera = MainCameraName();
+        r.dearest_gather_ms = Median(gathering);
+      }
+    }
+    r.single_ms_max = std::max(r.single_ms_max, picture->ms);
+  });
+
+  for (size_t number = 0; number < lines.size() && run.game->Running(); ++number) {
+    if (!run.Play(lines[number], error)) {
+      fmt::print(stderr, "scene_benchmark: {} line {}: {}: {}\n", script_path, number + 1, lines[number],
+                 error);
+      return 1;
+    }
+  }
+  finish_label();
+  run.player->SetAfterFrame(nullptr);
+  if (no_gl) {
+    fmt::print("views {}: no GL driver, no picture\n", place);
+    return 1;
+  }
+  for (const std::string& label : order) {
+    if (!menu_and_map && (label == "menu" || label == "map")) continue;
+    const ViewRecord& r = records[label];
+    fmt::print(
+        "frame   {:<16} {:6.1f} ms {:5.1f} fps  {:7} triangles {:4} draws at {:6.1f} s ({}; gathering "
+        "{:.2f} ms); most triangles {} at {:.1f} s, {:.1f} ms; {} samples  [aim {:.1f} ms: {}]\n",
+        label, r.dearest_ms, 1000 / r.dearest_ms, r.dearest_triangles, r.dearest_calls, r.dearest_at,
+        r.dearest_camera, r.dearest_gather_ms, r.most_triangles, r.most_triangles_at, r.most_triangles_ms,
+        r.samples, kFrameAimMs, Verdict(r.dearest_ms <= kFrameAimMs));
+  }
+  if (menu_and_map)
+    fmt::print("memory  {:<16} resident {:6.1f} MiB: the boot scene drawn once, the software driver in it\n",
+               "boot", boot_mib);
+  for (const std::string& label : order) {
+    if (!menu_and_map && (label == "menu" || label == "map")) continue;
+    const ViewRecord& r = records[label];
+    const double bar = label == "menu" || label == "map" ? kMenuMemoryBarMiB : kStoryMemoryBarMiB;
+    fmt::print(
+        "memory  {:<16} peak {:6.1f} MiB, resident {:6.1f} MiB, drawn by the software driver  [{:.0f} MiB: "
+        "{}]\n",
+        label, r.peak_mib, r.resident_mib, bar, Verdict(r.peak_mib <= bar));
+  }
+  for (const Load& load : loads) {
+    if (!menu_and_map && (load.scene == "MainMenu" || load.scene == "SceneLocations")) continue;
+    fmt::print("load    {:<36} {:6.1f} ms dark ({} frames), first picture {:6.1f} ms  [{:.0f} ms: {}]\n",
+               load.scene, load.ms, load.frames, load.first_picture_ms, kLoadBarMs,
+               Verdict(load.ms <= kLoadBarMs));
+  }
+  return 0;
+}
+
+int Logic(const Run::Options& options, const std::string& label, double seconds, bool toddler) {
+  Run run(options);
+  std::string error;
+  if (!run.Start(error)) {
+    fmt::print(stderr, "scene_benchmark: {}\n", error);
+    return 1;
+  }
+  // The curtain of the first scene opens before anyone plays.
+  if (!run.Play("wait 1", error)) return 1;
+  double frame_ms = 0;
+  int frames = 0;
+  run.player->SetAfterFrame([&] {
+    frame_ms += MillisSince(run.platform->Frames().Began());
+    ++frames;
+  });
+  const size_t mixed_before = run.platform->Sink().Taken();
+  const auto start = WallClock::now();
+  if (!run.Play(fmt::format("{} {}", toddler ? "toddler" : "wait", seconds), error)) {
+    fmt::print(stderr, "scene_benchmark: {}\n", error);
+    return 1;
+  }
+  const double wall_ms = MillisSince(start);
+  run.player->SetAfterFrame(nullptr);
+  const double played = frames / double(run.device->GetClock().FramesPerSecond());
+  const double times = played * 1000 / frame_ms;
+  const double mixed =
+      double(run.platform->Sink().Taken() - mixed_before) / run.platform->Sink().SampleRate();
+  fmt::print(
+      "logic   {:<16} {:6.0f} x real time: {:.0f} s of {} in {:.0f} ms of frames ({:.3f} ms a frame; "
+      "{:.0f} ms with the toddler's own searching), {:.0f} s of sound mixed, ends in {}; peak memory "
+      "without drawing {:.0f} MiB  [{:.0f} x: {}]\n",
+      label, times, played, toddler ? "the toddler" : "idling", frame_ms, frame_ms / frames, wall_ms, mixed,
+      ActiveScene(), StatusMiB("VmHWM:"), kLogicBar, Verdict(times >= kLogicBar));
+  return 0;
+}
+
+// One moment's frame, drawn many times: the median. For a reference measured apart from the rest.
+int OneFrame(const Run::Options& options, const std::string& label, double after) {
+  Run run(options);
+  std::string error;
+  if (!run.Start(error) || !run.Play(fmt::format("wait {}", after), error)) {
+    fmt::print(stderr, "scene_benchmark: {}\n", error);
+    return 1;
+  }
+  constexpr int kDraws = 21;
+  std::vector<double> times;
+  engine::SceneDrawing::Stats stats;
+  for (int i = 0; i < kDraws; ++i) {
+    const std::optional<Run::Picture> picture = run.Draw();
+    if (!picture) {
+      fmt::print(stderr, "scene_benchmark: no GL driver, no picture\n");
+      return 1;
+    }
+    times.push_back(picture->ms);
+    stats = picture->stats;
+  }
+  fmt::print("reference {} {:.1f} ms ({} triangles, {} draws, median of {}, {} at {:.0f} s)\n", label,
+             Median(times), stats.triangles, stats.draw_calls, kDraws, MainCameraName(), after);
+  return 0;
+}
+
+int Changes(int count) {
+  Run run(Run::Options{});
+  std::string error;
+  if (!run.Start(error)) {
+    fmt::print(stderr, "scene_benchmark: {}\n", error);
+    return 1;
+  }
+  int changes = 0;
+  engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
+    if (now_active && now_active->Name() != engine::SceneLoaderBase::kNoneScene) ++changes;
+  });
+  const std::vector<int> checkpoints = {1, 10, 50, 100};
+  std::vector<std::pair<int, double>> resident;
+  size_t next = 0;
+  int drawn = 0;
+  run.player->SetAfterFrame([&] {
+    // Each scene is drawn once, so that what it holds on the graphics side counts too.
+    if (drawn != changes && !engine::SceneLoaderBase::IsLoadingLevel()) {
+      drawn = changes;
+      run.Draw();
+    }
+    while (next < checkpoints.size() && changes >= checkpoints[next] && drawn == changes) {
+      resident.emplace_back(changes, StatusMiB("VmRSS:"));
+      ++next;
+    }
+  });
+  const std::vector<engine::MapRoute>& routes = engine::MapRoutes();
+  if (!run.Play("wait 3", error)) return 1;
+  // A place whose way in on the map is closed for now (its circle switched off) is passed over.
+  std::string passed_over;
+  int failed = 0;
+  for (size_t i = 0; changes < count && run.game->Running(); ++i) {
+    const std::string place(routes[i % routes.size()].place);
+    if (!run.Play("open " + place, error)) {
+      passed_over += (passed_over.empty() ? "" : ", ") + place;
+      if (++failed > int(routes.size()) * 2) {
+        fmt::print(stderr, "scene_benchmark: after {} changes: {}\n", changes, error);
+        return 1;
+      }
+    }
+    if (!run.Play("wait 1", error)) return 1;
+  }
+  if (!run.Play("wait 1", error)) return 1;
+  run.player->SetAfterFrame(nullptr);
+  std::string figures;
+  for (const auto& [after, mib] : resident) figures += fmt::format("after {}: {:.1f} MiB; ", after, mib);
+  const double growth = resident.size() >= 2 ? resident.back().second - resident[1].second : 0;
+  // Allocators keep some slack, so a few MiB between change 10 and change 100 is no growth.
+  constexpr double kGrowthSlackMiB = 8;
+  // By change 50 every place has been seen a few times: growth after it is not what is still kept.
+  const double late_growth = resident.size() >= 4 ? resident[3].second - resident[2].second : 0;
+  fmt::print(
+      "changes {} scene changes round the map's places{}: {}growth from 10 to {}: {:+.1f} MiB, from 50: "
+      "{:+.1f} MiB  [none: {}]\n",
+      changes, passed_over.empty() ? "" : " (passed over, closed: " + passed_over + ")", figures,
+      resident.empty() ? 0 : resident.back().first, growth, late_growth, Verdict(growth <= kGrowthSlackMiB));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"The game's speed, scene by scene, on the simulated device with software drawing."};
+  app.require_subcommand(1);
+  std::string script;
+  bool menu_and_map = false;
+  CLI::App* views = app.add_subcommand("views", "Play a story's script: dearest frames, loads, memory");
+  views->add_option("SCRIPT", script, "A playthrough script")->required();
+  views->add_flag("--menu-map", menu_and_map, "Report the menu and the map too");
+
+  Run::Options options;
+  std::string label;
+  double seconds = 60;
+  bool idle = false;
+  CLI::App* logic = app.add_subcommand("logic", "Game logic without drawing, in one scene");
+  logic->add_option("--scene", options.first_scene, "The scene to start in")->required();
+  logic->add_option("--world", options.world_path, "A playtest world file");
+  logic->add_option("--seed", options.seed, "The run's seed");
+  logic->add_option("--label", label, "The name in the report");
+  logic->add_option("--seconds", seconds, "Game seconds to play");
+  logic->add_flag("--idle", idle, "Nobody plays: the scene runs alone");
+
+  double after = 4;
+  CLI::App* frame = app.add_subcommand("frame", "One moment's frame, the median of many draws");
+  frame->add_option("--scene", options.first_scene, "The scene to start in")->required();
+  frame->add_option("--world", options.world_path, "A playtest world file");
+  frame->add_option("--label", label, "The name in the report");
+  frame->add_option("--after", after, "Game seconds to wait first");
+
+  int count = 100;
+  CLI::App* changes = app.add_subcommand("changes", "Resident size over many scene changes");
+  changes->add_option("--count", count, "Scene changes to make");
+  CLI11_PARSE(app, argc, argv);
+
+  if (*views) return Views(script, menu_and_map);
+  if (*logic) return Logic(options, label.empty() ? options.first_scene : label, seconds, !idle);
+  if (*frame) return OneFrame(options, label.empty() ? options.first_scene : label, after);
+  return Changes(count);
+}
