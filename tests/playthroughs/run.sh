@@ -1,7 +1,8 @@
 #!/bin/bash
 # Plays every story script of this folder from its first line to its end and checks the trace: the
 # run ends well, on the map, and logs no error but a refused scene change ("There is still a transition..."). A script's first line
-# gives its options: "#! --scene NAME --world FILE --seed N" (FILE relative to this folder).
+# gives its options: "#! --scene NAME --world FILE --seed N" (FILE relative to this folder); PLAYTEST_OPTIONS
+# adds options to every script (e.g. "--locale ru"). Nothing the game asks for may be missing.
 # Usage: run.sh PLAYTEST [SCRIPT...]
 set -u
 playtest=$1
@@ -14,12 +15,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # One script, in a folder of its own; its report is a line, or lines beginning "FAIL:".
 play() {
-  local script=$1 dir=$2 name options status errors last_scene
+  local script=$1 dir=$2 name options status errors missing last_scene
   name=$(basename "$script")
   mkdir -p "$dir"
   options=$(head -n1 "$script" | sed -n 's/^#! *//p' | sed "s|--world \([^ ]*\)|--world $here/\1|")
   # shellcheck disable=SC2086
-  (cd "$dir" && "$playtest" $options "$script" >"$dir/out" 2>"$dir/err")
+  (cd "$dir" && "$playtest" $options ${PLAYTEST_OPTIONS:-} "$script" >"$dir/out" 2>"$dir/err")
   status=$?
   if [ "$status" -ne 0 ]; then
     echo "FAIL: $name exits $status: $(tail -n3 "$dir/err")"
@@ -27,6 +28,8 @@ play() {
   fi
   errors=$(grep '"kind":"error"' "$dir/out" | grep -v 'There is still a transition to the scene' || true)
   [ -z "$errors" ] || echo "FAIL: $name logs errors: $errors"
+  missing=$(grep '"kind":"missing"' "$dir/out" | head -n3 || true)
+  [ -z "$missing" ] || echo "FAIL: $name misses: $missing"
   last_scene=$(grep '"kind":"scene"' "$dir/out" | tail -n1)
   grep -q '"name":"SceneLocations"' <<<"$last_scene" || echo "FAIL: $name does not end on the map: $last_scene"
   echo "$name: $(grep -c '"kind":"sound"' "$dir/out") sounds, ends at $(tail -n1 "$dir/out")"
