@@ -112,7 +112,7 @@ while ((landed < kills && rounds < 3 * kills && faults == 0)); do
     if ((RANDOM % 2)); then
       # A story's tap playthrough, from the menu on; on a later visit it may go another way and stop.
       tap_script=${taps[RANDOM % ${#taps[@]}]}
-      tail -n +3 "$tap_script" >>"$work/round.play"
+      sed '1,/^until scene MainMenu/d' "$tap_script" >>"$work/round.play"
       what=$(basename "$tap_script")
     else
       skills=(Easy Advanced)
