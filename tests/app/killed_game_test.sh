@@ -20,7 +20,7 @@ data=$(mktemp -d)
 work=$(mktemp -d)
 trap 'rm -rf "$data" "$work"' EXIT
 settings=$data/data/settings.json
-stories=(kitchen living-room upper-floor bedtime girl-house dog-yard goat-yard van-body van-salon hollow)
+stories=(kitchen living_room upper_floor bedtime girl_house dog_yard goat_yard van_body van_salon hollow)
 taps=("$here"/playthroughs/*_easy.play)
 # A round's kill lands within this many milliseconds of its start: boot, menu, map and a story.
 readonly kPlayWindowMs=30000
