@@ -20,7 +20,7 @@ using CC = CanvasConstructor;
 constexpr Color kNight{0.07f, 0.09f, 0.2f, 0.94f};
 constexpr Color kPaper{1.0f, 0.95f, 0.83f, 1};
 constexpr Color kInk{0.16f, 0.18f, 0.36f, 1};
-constexpr Color kCoral{0.93f, 0.45f, 0.4f, 1};
+constexpr Color kQuiet{0.26f, 0.27f, 0.45f, 0.85f};
 constexpr Color kLavender{0.82f, 0.8f, 0.95f, 1};
 // The banner's pixels are a phone's at this screen height.
 constexpr float kReferenceHeight = 720;
@@ -131,14 +131,15 @@ void PlaceholderAdCards::ShowCard(Card card, double seconds, std::function<void(
   clock->seconds_left = seconds;
   clock->number = Ref<ui::Text>(&number);
 
-  // A big round close button in the top corner: a fifth of the screen's height.
-  constexpr float kCloseSize = 144;  // canvas units at 720 tall
-  Object& close = CC::AddObject("AdClose", root, CC::Anchor{0.84f, 0.76f, 0.84f, 0.76f},
-                                {0, 0, kCloseSize, kCloseSize}, 0, 0);
+  // A small, quiet close button in the screen's top right corner, for a grown-up: a child's
+  // hand is not drawn to it.
+  constexpr float kCloseSize = 56;  // canvas units at 720 tall
+  Object& close =
+      CC::AddObject("AdClose", root, CC::Anchor{1, 1, 1, 1}, {-24, -24, kCloseSize, kCloseSize}, 1, 1);
   auto* face = close.AddComponent<ui::Image>();
-  face->Tint = kCoral;
-  face->CornerRadius = 72;
-  Label(close, "Cross", "X", {0.2f, 0.2f, 0.8f, 0.8f}, Color::White()).BestFit = true;
+  face->Tint = kQuiet;
+  face->CornerRadius = kCloseSize / 2;
+  Label(close, "Cross", "x", {0.25f, 0.25f, 0.75f, 0.75f}, kLavender).BestFit = true;
   auto* button = close.AddComponent<ui::Button>();
   button->clicked.Add(nullptr, [clock = Ref<AdCardClock>(clock)] {
     if (AdCardClock* c = clock.Get()) c->Close(false);

@@ -9,8 +9,8 @@
 namespace engine {
 
 // The stand-in's placeholder adverts, drawn over everything on a canvas of their own: a small
-// strip for the banner, and a full-screen card with a count-down and a big close button for an
-// interstitial or a rewarded advert. They say plainly that no real advert is shown.
+// strip for the banner, and a full-screen card with a count-down and a small close button at the
+// top for an interstitial or a rewarded advert. They say plainly that no real advert is shown.
 class PlaceholderAdCards : public platform::AdCardPresenter {
  public:
   ~PlaceholderAdCards() override;

@@ -24,6 +24,9 @@
 namespace engine {
 namespace {
 
+constexpr size_t kVoiceGroup = static_cast<size_t>(StreamGroup::VOICE);
+constexpr float kVoiceHandOver = 0.25f;  // seconds over which a line gives way to the next
+
 struct ControllerState {
   std::vector<std::unique_ptr<AudioStreamContainer>> groups;
   bool valid_play = true;
@@ -74,6 +77,9 @@ void AudioControllerBase::Init() {
     s.groups.push_back(
         std::make_unique<AudioStreamContainer>(settings[i], GetDefaultNameGroup(static_cast<int>(i))));
   }
+  // The narrator never talks over herself: a line that begins (praise for what the child just did)
+  // takes over from an instruction or a reminder still being spoken.
+  if (s.groups.size() > kVoiceGroup) s.groups[kVoiceGroup]->SetHandOver(kVoiceHandOver);
   SceneLoaderBase::OnScreenObscured().Add(&AudioControllerBase::OnSceneTransitionStart);
   SceneLoaderBase::OnLoadProgressChange().Remove(&AudioControllerBase::OnSceneLoadProgressChange);
   SceneLoaderBase::OnLoadProgressChange().Add(&AudioControllerBase::OnSceneLoadProgressChange);

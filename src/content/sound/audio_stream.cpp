@@ -64,6 +64,8 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool first_only) {
   StopTask(sound_stop_monitor_);
   StopTask(smooth_volume_change_action_);
   StopTask(source_watch_);
+  StopTask(hush_task_);
+  hush_ = 1;
   sequence_.reset();
   ++generation_;
 
@@ -103,10 +105,36 @@ void AudioStream::StartClip(const AudioClip& clip) {
   AudioSource* src = src_.Get();
   if (!src) return;
   clip_ = clip;
+  if (hush_ != 1) {
+    StopTask(hush_task_);
+    hush_ = 1;
+    ApplyVolume();
+  }
   src->SetClip(clip);
   src->Play();
   if (paused_) src->Pause();
   TraceEvents::Sound(SoundLookup::SoundName(clip), container_->Name());
+  container_->OnClipBegins(*this);
+}
+
+bool AudioStream::IsSounding() const {
+  const AudioSource* src = src_.Get();
+  return playing_ && src && src->IsPlaying();
+}
+
+void AudioStream::Hush(float duration) {
+  if (hush_task_ || hush_ == 0) return;
+  hush_task_ = CoroutineHandler::Start(RunHush(shared_from_this(), duration), false);
+}
+
+Task AudioStream::RunHush(std::shared_ptr<AudioStream> self, float duration) {
+  while (self->hush_ > 0) {
+    const float step = (self->ignore_pause_ ? Time::UnscaledDelta() : Time::Delta()) / duration;
+    self->hush_ = std::max(self->hush_ - step, 0.0f);
+    self->ApplyVolume();
+    co_await NextFrame();
+  }
+  self->hush_task_ = 0;
 }
 
 bool AudioStream::ClipEnded() const {
@@ -250,7 +278,8 @@ void AudioStream::SetOutputMixerGroup(std::string group) {
 }
 
 void AudioStream::ApplyVolume() {
-  if (AudioSource* src = src_.Get()) src->SetVolume(container_->VolumeMultiplierForStreams() * volume_self_);
+  if (AudioSource* src = src_.Get())
+    src->SetVolume(container_->VolumeMultiplierForStreams() * volume_self_ * hush_);
 }
 
 void AudioStream::SetVolume(float volume) {

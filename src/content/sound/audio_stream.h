@@ -56,6 +56,12 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   // Moves the own volume to the target over the duration, then calls back.
   void SetSmoothVolume(float duration, float target, Action callback);
 
+  // While another line of a group that speaks one at a time begins, this stream's clip fades to
+  // silence over `duration` seconds; the stream plays on, and its next clip is heard again.
+  void Hush(float duration);
+  bool IsSounding() const;                    // a clip is playing now, not a pause between clips
+  float Hushed() const { return 1 - hush_; }  // 0 while heard, 1 once hushed
+
   float GetTimeLeft() const;
   float GetLength() const;
   bool IsSequence() const { return sequence_ != nullptr; }
@@ -91,6 +97,7 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   static Task RunSequence(std::shared_ptr<AudioStream> self);
   static Task RunStopMonitor(std::shared_ptr<AudioStream> self);
   static Task RunSourceWatch(std::shared_ptr<AudioStream> self);
+  static Task RunHush(std::shared_ptr<AudioStream> self, float duration);
   static Task RunFade(std::shared_ptr<AudioStream> self, float duration, float target, Action callback);
   // The source has run out of its clip (a paused source has not).
   bool ClipEnded() const;
@@ -119,6 +126,8 @@ class AudioStream : public std::enable_shared_from_this<AudioStream> {
   CoroutineHandler::Handle sequence_task_ = 0;
   CoroutineHandler::Handle sound_stop_monitor_ = 0;
   CoroutineHandler::Handle smooth_volume_change_action_ = 0;
+  CoroutineHandler::Handle hush_task_ = 0;
+  float hush_ = 1;                             // the share of the volume left to the current clip
   CoroutineHandler::Handle source_watch_ = 0;  // only for a custom source
   uint64_t generation_ = 1;
 };

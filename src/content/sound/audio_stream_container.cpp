@@ -85,6 +85,13 @@ void AudioStreamContainer::StopSounds(float fade_duration) {
   Tell(OnStopSound, {}, counter);
 }
 
+void AudioStreamContainer::OnClipBegins(const AudioStream& begun) {
+  if (hand_over_ <= 0) return;
+  for (const auto& stream : Snapshot(elements_)) {
+    if (stream.get() != &begun && stream->IsSounding()) stream->Hush(hand_over_);
+  }
+}
+
 void AudioStreamContainer::OnPrepareNewSound() {
   if (!solo_playing_) return;
   int counter = static_cast<int>(elements_.size());

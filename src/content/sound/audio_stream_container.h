@@ -37,6 +37,10 @@ class AudioStreamContainer {
   void StopSounds(float fade_duration = 0);
   // Before a new sound in a solo group: the others stop, except those with completion listeners.
   void OnPrepareNewSound();
+  // A group that speaks one line at a time: when a clip begins, the others still sounding fade
+  // out over this many seconds (their streams play on). 0, the default, lets sounds overlap.
+  void SetHandOver(float seconds) { hand_over_ = seconds; }
+  void OnClipBegins(const AudioStream& begun);
   PlayingSound GetPlaying(std::string_view snd_name) const;
   // The first idle pooled stream, or a new one.
   std::shared_ptr<AudioStream> GetEmpty();
@@ -73,6 +77,7 @@ class AudioStreamContainer {
   bool handle_time_scale_ = false;
   bool mute_ = false;
   bool solo_playing_ = false;
+  float hand_over_ = 0;
 };
 
 }  // namespace engine

@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// The built-in soft round textures, made once and kept for the whole run: "blob" (a contact
-// shadow, dense in the middle) and "glow" (light that fades out). An empty name, or one not
-// known, is plain white.
+// The built-in soft textures, made once and kept for the whole run: "blob" (a contact shadow,
+// dense in the middle), "glow" (light that fades out) and "sparkle" (a twinkle: a soft core with
+// four tapering rays). An empty name, or one not known, is plain white.
 TextureRef SoftTexture(std::string_view name);
 
 }  // namespace engine

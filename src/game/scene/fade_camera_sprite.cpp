@@ -1,5 +1,6 @@
 #include "game/scene/fade_camera_sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/random.h"
@@ -24,6 +25,7 @@ FadeCameraSprite* FadeCameraSprite::Instance() { return Current().Get(); }
 
 void FadeCameraSprite::OnCreate() {
   renderer_ = GetComponent<SpriteRenderer>();
+  if (renderer_) alpha_ = renderer_->Colour.a;
   Current() = this;
 }
 
@@ -34,7 +36,7 @@ void FadeCameraSprite::SetA(float a) {
   WriteA(a);
 }
 
-float FadeCameraSprite::GetA() const { return renderer_ ? renderer_->Colour.a : 0; }
+float FadeCameraSprite::GetA() const { return alpha_; }
 
 void FadeCameraSprite::ChangeA(float a) {
   StopSequence();
@@ -57,7 +59,18 @@ void FadeCameraSprite::StopSequence() {
 }
 
 void FadeCameraSprite::WriteA(float a) {
-  if (renderer_) renderer_->Colour.a = a;
+  alpha_ = a;
+  if (renderer_) renderer_->Colour.a = a * Veil;
+  SceneLook* look = Look.Get();
+  if (!look) return;
+  if (!lit_taken_) {
+    lit_taken_ = true;
+    lamp_lit_ = look->LampIntensity;
+    key_lit_ = look->KeyColour;
+  }
+  const float left = std::clamp(1 - a, 0.0f, 1.0f);
+  look->LampIntensity = lamp_lit_ * left;
+  look->KeyColour = key_lit_ * left;
 }
 
 Task FadeCameraSprite::Fade(float value, float speed) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <glm/vec3.hpp>
+
 #include "engine/core/ref.h"
+#include "engine/render/scene_look.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 
@@ -7,8 +10,15 @@ namespace engine {
 
 // The scene's darkness: a full-screen sprite before the camera whose alpha is 1 for dark and 0
 // for clear. Set at once, faded toward a value or flickered; every change stops the running one.
+//
+// Named with the scene's `Look`, the darkness is the lamp going out rather than a veil: alpha a
+// leaves 1 - a of the lamp's light and of the warm key, and veils the picture by only `Veil` x a,
+// so that the night's own light (the fill, the moonlight, a window's sky) stays.
 class FadeCameraSprite : public Component {
  public:
+  Ref<SceneLook> Look;
+  float Veil = 1;  // share of the alpha that the sprite itself shows
+
   // The sprite of the current scene: the one created last.
   static FadeCameraSprite* Instance();
 
@@ -25,7 +35,10 @@ class FadeCameraSprite : public Component {
   void Flick(float delay, float from, float to);
 
   template <class D>
-  static void Describe(D&) {}
+  static void Describe(D& d) {
+    d.Field("Look", &FadeCameraSprite::Look);
+    d.Field("Veil", &FadeCameraSprite::Veil);
+  }
 
  private:
   void StopSequence();
@@ -35,6 +48,11 @@ class FadeCameraSprite : public Component {
 
   Ref<SpriteRenderer> renderer_;
   TaskScheduler::TaskId sequence_ = 0;
+  float alpha_ = 0;
+  // The look's lamp and key as the scene set them, taken at the first change.
+  bool lit_taken_ = false;
+  float lamp_lit_ = 1;
+  glm::vec3 key_lit_{1};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "content/sound/audio_controller.h"
 #include "content/sound/audio_controller_base.h"
+#include "content/sound/audio_stream_container.h"
 #include "content/sound/group_queries.h"
 #include "content/sound/sound_fixture.h"
 #include "content/sound/stream_group.h"
@@ -148,6 +149,38 @@ TEST_F(SoundControllerTest, SoloGroupStopsItsOtherSoundsUnlessTheyWaitForTheirEn
   EXPECT_TRUE(third.IsLive());
   EXPECT_EQ(driver.LogLines("[MUSIC] Sound b cannot be stopped due to SOLO playback").size(), 1u);
   EXPECT_TRUE(RunUntil([&] { return completed; }, 3));
+}
+
+TEST_F(SoundControllerTest, ALineThatBeginsHushesTheVoiceStillSpeakingWhoseStreamPlaysOn) {
+  AddClip("long", 3);
+  const auto stream_of = [](int group, std::string_view clip) -> AudioStream* {
+    for (const auto& stream : AudioControllerBase::GetGroup(group)->Elements())
+      if (stream->IsPlayingClip(clip, true)) return stream.get();
+    return nullptr;
+  };
+  // A looping reminder that waits a second before each "long"; an effect beside it.
+  PlayingSound reminder =
+      AudioControllerBase::Play(Names{"long"}).Intervals({1, 1}).Group(kVoice).Loop(true).Start();
+  PlayingSound effect = AudioControllerBase::Play(Names{"tune"}).Group(kFx).Start();
+  // A line during the reminder's pause hushes nothing.
+  PlayingSound early = AudioControllerBase::PlayVoice("a");
+  AudioStream* early_stream = stream_of(kVoice, "a");
+  ASSERT_NE(early_stream, nullptr);
+  ASSERT_TRUE(
+      RunUntil([&] { return stream_of(kVoice, "long") && stream_of(kVoice, "long")->IsSounding(); }, 2));
+  // Now the reminder speaks over the early line's last moments: the early line gives way.
+  EXPECT_TRUE(RunUntil([&] { return !early.IsLive() || early_stream->Hushed() == 1; }, 0.5));
+  AudioStream* reminder_stream = stream_of(kVoice, "long");
+  EXPECT_EQ(reminder_stream->Hushed(), 0);
+  // Praise begins while the reminder speaks: the reminder falls silent within the hand-over, but
+  // plays on, and its next round is heard again; effects never give way.
+  PlayingSound praise = AudioControllerBase::PlayVoice("b");
+  EXPECT_TRUE(RunUntil([&] { return reminder_stream->Hushed() == 1; }, 0.4));
+  EXPECT_TRUE(reminder.IsLive());
+  EXPECT_EQ(stream_of(kFx, "tune")->Hushed(), 0);
+  EXPECT_TRUE(RunUntil([&] { return !praise.IsLive(); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return reminder_stream->IsSounding() && reminder_stream->Hushed() == 0; }, 5));
+  EXPECT_TRUE(reminder.IsLive());
 }
 
 TEST_F(SoundControllerTest, SweepsReachEveryGroupOrOnlyTheSounds) {

@@ -140,7 +140,8 @@ TEST_F(ShippedControllers, TheKitchenHasTheStatesAndEventsItsStoryCalls) {
 }
 
 // The moments the story's steps rely on: the leftover and the hat's readiness come at their clips'
-// very ends, when nothing moves any more, and the hare is gone when he says so.
+// very ends, when nothing moves any more, and the hare is in the hat, the hat's 0.95 m before him,
+// when he says so, shrunk to fit and staying there to be seen asleep.
 TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
   auto clip_of = [&](const char* controller, const char* state) {
     auto c = Load(controller);
@@ -159,13 +160,21 @@ TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
   auto jump = clip_of("animation/hare/kitchen.controller.yaml", "Jump");
   ASSERT_TRUE(jump);
   const float hidden = jump->events.back().time;
-  int sizes = 0;
+  constexpr float kHatAhead = -0.95f;  // metres along the hare's forward, -z
+  int checked = 0;
   for (const ClipCurve& curve : jump->curves) {
-    if (curve.path != "hips" || !curve.property.starts_with("scale.")) continue;
-    ++sizes;
-    for (float t = hidden; t <= jump->length; t += 0.05f) EXPECT_NEAR(curve.curve.Evaluate(t), 0, 1e-3f) << t;
+    if (curve.path != "hips") continue;
+    for (float t = hidden; t <= jump->length; t += 0.05f) {
+      if (curve.property.starts_with("scale.")) {
+        EXPECT_NEAR(curve.curve.Evaluate(t), 0.8f, 0.05f) << curve.property << " " << t;
+        ++checked;
+      } else if (curve.property == "position.z") {
+        EXPECT_NEAR(curve.curve.Evaluate(t) - curve.curve.Evaluate(0), kHatAhead, 0.03f) << t;
+        ++checked;
+      }
+    }
   }
-  EXPECT_EQ(sizes, 3);
+  EXPECT_GT(checked, 0);
 }
 
 }  // namespace

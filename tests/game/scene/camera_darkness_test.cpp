@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/scene_look.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
@@ -103,6 +104,34 @@ TEST_F(CameraDarknessTest, FlickerDrawsANewAlphaInItsRangeEachDelay) {
     seen.insert(a);
   }
   EXPECT_GT(seen.size(), 10u);
+}
+
+TEST_F(CameraDarknessTest, WithTheSceneLookItPutsOutTheLampAndOnlyItsShareOfVeil) {
+  auto* look = Object::Create("Look")->AddComponent<SceneLook>();
+  look->LampIntensity = 0.8f;
+  look->KeyColour = {1, 0.5f, 0.25f};
+  const glm::vec3 fill = look->FillAbove;
+  darkness->Look = look;
+  darkness->Veil = 0.25f;
+
+  darkness->SetA(0.5f);
+  EXPECT_FLOAT_EQ(darkness->GetA(), 0.5f);
+  EXPECT_FLOAT_EQ(sprite->Colour.a, 0.125f);
+  EXPECT_FLOAT_EQ(look->LampIntensity, 0.4f);
+  EXPECT_FLOAT_EQ(look->KeyColour.x, 0.5f);
+  EXPECT_FLOAT_EQ(look->KeyColour.z, 0.125f);
+  EXPECT_EQ(look->FillAbove, fill);  // the night's own light stays
+
+  // Each alpha scales the light as the scene set it, not as the last change left it; past 1 the
+  // lamp stays out rather than turning negative.
+  darkness->FadeSetA(0.9f, 3);
+  driver.Seconds(3);
+  EXPECT_NEAR(look->LampIntensity, 0.8f * (1 - darkness->GetA()), 1e-5);
+  darkness->SetA(1.5f);
+  EXPECT_FLOAT_EQ(look->LampIntensity, 0);
+  darkness->SetA(0);
+  EXPECT_FLOAT_EQ(look->LampIntensity, 0.8f);
+  EXPECT_FLOAT_EQ(look->KeyColour.y, 0.5f);
 }
 
 TEST_F(CameraDarknessTest, AspectFitScalesTheHorizontalExtentToTheReference) {
