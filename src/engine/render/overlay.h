@@ -56,7 +56,7 @@ struct Overlay {
   std::vector<OverlayQuad> quads;
   // Drawn above the quads; a film covers them.
   OverlayTriangles triangles;
-  // A film frame: the screen goes black and the picture is fitted whole in the middle, under the quads.
+  // A film frame: the picture covers the whole screen, its overflow cropped evenly, under the quads.
   TextureRef full_screen{};
   float full_screen_aspect = 16.0f / 9.0f;  // width over height of the picture
 

@@ -635,11 +635,19 @@ struct Renderer::Impl {
       gl.Disable(GL_SCISSOR_TEST);
       gl.ClearColor(0, 0, 0, 1);
       gl.Clear(GL_COLOR_BUFFER_BIT);
+      // The film covers the whole screen: it is scaled until both sides fill it, and the overflow
+      // of the longer side is cropped evenly from both edges, so no aspect shows bars.
       const float aspect = std::max(overlay.full_screen_aspect, 1e-3f);
-      glm::vec2 size(screen.x, screen.x / aspect);
-      if (size.y > screen.y) size = {screen.y * aspect, screen.y};
-      const glm::vec2 corner = (screen - size) * 0.5f;
-      AddQuad(rect_corners({corner, size}), {0, 0, 1, 1}, glm::vec4(1), overlay.full_screen, Blend::kAlpha,
+      const float screen_aspect = screen.x / std::max(screen.y, 1.0f);
+      glm::vec4 uv(0, 0, 1, 1);
+      if (aspect > screen_aspect) {
+        const float shown = screen_aspect / aspect;
+        uv = {(1 - shown) * 0.5f, 0, (1 + shown) * 0.5f, 1};
+      } else {
+        const float shown = aspect / screen_aspect;
+        uv = {0, (1 - shown) * 0.5f, 1, (1 + shown) * 0.5f};
+      }
+      AddQuad(rect_corners({0, 0, screen.x, screen.y}), uv, glm::vec4(1), overlay.full_screen, Blend::kAlpha,
               false);
       FlushQuads();
     }

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// Plays one film at a time over the whole screen, fitted on black, with its sound through the
+// Plays one film at a time over the whole screen, covering it at any aspect, with its sound through the
 // engine's mixer. Meanwhile game time stands still (time scale 0, restored after) and the scene
 // is shown no pointers. The film moves by real time, one frame-loop step at a time, so it plays
 // and ends alike without a screen.

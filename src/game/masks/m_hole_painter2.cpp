@@ -1,6 +1,7 @@
 #include "game/masks/m_hole_painter2.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -25,12 +26,33 @@ int TexelOf(float coordinate, int size) {
   return std::clamp(static_cast<int>(coordinate * size), 0, size - 1);
 }
 
+// The cover of a fluffy layer at (u, v), both 0 to 1: full in the middle, thinning softly to an
+// oval rim that swells and dips around its edge like a tuft, and a little uneven inside.
+float SoftCover(float u, float v) {
+  const glm::vec2 p{u * 2 - 1, v * 2 - 1};
+  const float r = glm::length(p);
+  const float angle = std::atan2(p.y, p.x);
+  const float rim = 0.9f + 0.06f * std::sin(angle * 5 + 0.7f) + 0.04f * std::sin(angle * 9 + 2.1f);
+  const float edge = std::clamp((rim - r) / 0.45f, 0.0f, 1.0f);
+  const float tufts = 0.88f + 0.12f * std::sin(u * 23 + 1.3f) * std::sin(v * 19 + 0.4f);
+  return edge * edge * (3 - 2 * edge) * tufts;
+}
+
 }  // namespace
 
 void mHolePainter2::OnStart() {
   const int size = std::max(1, texture_size);
   texture = std::make_unique<Image>(size, size, kWhite);
   picture_ = std::make_unique<Image>(size * kPictureTexels, size * kPictureTexels, kWhite);
+  if (soft_cover) {
+    const int side = picture_->Width();
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        Image::Texel t = kWhite;
+        t.a = static_cast<std::uint8_t>(SoftCover((x + 0.5f) / side, (y + 0.5f) / side) * 255);
+        picture_->Set(x, y, t);
+      }
+  }
   renderer_ = GetComponent<MeshRenderer>();
   if (MeshRenderer* renderer = renderer_.Get()) {
     renderer->Material.SetTexture(kSliceGuide, texture.get());
@@ -108,11 +130,13 @@ void mHolePainter2::Stamp(glm::vec2 uv) {
   const float scale = float(picture_->Width());
   const float radius = kBrushRadius * kPictureTexels;
   const glm::vec2 centre = uv * scale;
-  for (int y = static_cast<int>(centre.y - radius - 1); y <= static_cast<int>(centre.y + radius + 1); ++y) {
-    for (int x = static_cast<int>(centre.x - radius - 1); x <= static_cast<int>(centre.x + radius + 1); ++x) {
+  // A soft rim one picture texel wide, or half the brush on a fluffy layer.
+  const float rim = soft_cover ? radius * 0.5f : 1.0f;
+  const float reach = radius + rim * 0.5f + 1;
+  for (int y = static_cast<int>(centre.y - reach); y <= static_cast<int>(centre.y + reach); ++y) {
+    for (int x = static_cast<int>(centre.x - reach); x <= static_cast<int>(centre.x + reach); ++x) {
       const float d = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), centre);
-      // A soft rim one picture texel wide.
-      const float cover = std::clamp(d - radius + 0.5f, 0.0f, 1.0f);
+      const float cover = std::clamp((d - radius) / rim + 0.5f, 0.0f, 1.0f);
       Image::Texel t = picture_->Get(x, y);
       t.a = static_cast<std::uint8_t>(std::min<float>(t.a, cover * 255));
       picture_->Set(x, y, t);

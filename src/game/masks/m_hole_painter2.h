@@ -35,6 +35,9 @@ class mHolePainter2 : public Component {
   float showing_time = 1;  // seconds of the fade
   float cur_time = 0;      // seconds into the fade
   float percent_to_hide = 0.055f;
+  // A fluffy layer: its cover thins toward a soft, uneven oval rim instead of filling the square,
+  // and the finger wipes it with a wide, soft brush.
+  bool soft_cover = false;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -43,6 +46,7 @@ class mHolePainter2 : public Component {
   // The black share of the guide, 0 to 1.
   float CleaningPercent() const;
   const Image& Guide() const { return *texture; }
+  const Image& Cover() const { return *picture_; }
   bool IsHiding() const { return hiding_; }
 
   template <class D>
@@ -53,6 +57,7 @@ class mHolePainter2 : public Component {
     d.Field("texture_size", &mHolePainter2::texture_size);
     d.Field("showing_time", &mHolePainter2::showing_time);
     d.Field("percent_to_hide", &mHolePainter2::percent_to_hide);
+    d.Field("soft_cover", &mHolePainter2::soft_cover);
   }
 
  private:

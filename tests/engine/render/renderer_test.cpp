@@ -164,7 +164,7 @@ TEST_F(RenderTest, RenderTextureReadsBackUprightAndDrawsUpright) {
   EXPECT_NEAR(shown.Get(kWidth / 2, kHeight * 3 / 4).r, kClear.r * 255, 2);
 }
 
-TEST_F(RenderTest, OverlayClipsFitsFilmsOnBlackAndUploadsEditedImages) {
+TEST_F(RenderTest, OverlayClipsCoversTheScreenWithFilmsAndUploadsEditedImages) {
   Image mask(4, 4, {255, 255, 255, 255});
   Frame frame;
   frame.overlay.Add({{0, 0, kWidth, kHeight}, {0, 0, 1, 1}, glm::vec4(1), &mask, glm::ivec4(10, 10, 20, 20)});
@@ -175,14 +175,29 @@ TEST_F(RenderTest, OverlayClipsFitsFilmsOnBlackAndUploadsEditedImages) {
   mask.Fill({0, 0, 0, 255});
   EXPECT_EQ(Draw(frame).Get(15, kHeight - 15).r, 0);
 
-  // 2:1 film on a 4:3 screen: black bars above and below.
+  // A 2:1 film on a 4:3 screen covers it from top to bottom; its left and right edges (red here,
+  // an eighth of its width each) are cropped away.
   Frame film;
-  mask.Fill({255, 255, 255, 255});
-  film.overlay.full_screen = &mask;
+  Image wide(8, 1, {255, 255, 255, 255});
+  wide.Set(0, 0, {255, 0, 0, 255});
+  wide.Set(7, 0, {255, 0, 0, 255});
+  film.overlay.full_screen = &wide;
   film.overlay.full_screen_aspect = 2;
   shown = Draw(film);
-  EXPECT_EQ(shown.Get(kWidth / 2, 5).r, 0);
-  EXPECT_EQ(shown.Get(kWidth / 2, kHeight / 2).r, 255);
+  for (const glm::ivec2 at : {glm::ivec2(kWidth / 2, 1), glm::ivec2(kWidth / 2, kHeight - 2),
+                              glm::ivec2(1, kHeight / 2), glm::ivec2(kWidth - 2, kHeight / 2)}) {
+    EXPECT_GT(shown.Get(at.x, at.y).g, 150) << "no bar and no cropped edge at " << at.x << "," << at.y;
+  }
+  // A tall film on the same screen keeps its full width and crops top and bottom.
+  Image tall(1, 8, {255, 255, 255, 255});
+  tall.Set(0, 0, {255, 0, 0, 255});
+  tall.Set(0, 7, {255, 0, 0, 255});
+  film.overlay.full_screen = &tall;
+  film.overlay.full_screen_aspect = 0.5f;
+  shown = Draw(film);
+  EXPECT_GT(shown.Get(kWidth / 2, 1).g, 150);
+  EXPECT_GT(shown.Get(kWidth / 2, kHeight - 2).g, 150);
+  EXPECT_GT(shown.Get(1, kHeight / 2).g, 150);
 }
 
 // Two runs of one triangle list over a red quad: a green one clipped to a small box, and one

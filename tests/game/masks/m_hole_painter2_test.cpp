@@ -106,5 +106,39 @@ TEST_F(HolePainterTest, ADisarmedLayerIsLeftAlone) {
   EXPECT_EQ(painter->CleaningPercent(), 0);
 }
 
+// A fluffy layer is a soft oval, not a square: bare in the corners, full in the middle, thinning
+// between; a rub clears the middle under the finger and leaves a soft, partly cleared ring round it.
+TEST(HolePainterSoftCover, IsASoftOvalAndWipesSoftRoundTrails) {
+  testing::TouchStage stage;
+  Object* layer = Object::Create("CupDust");
+  layer->GetTransform().SetPosition({0, 0, testing::TouchStage::kPropDepth});
+  layer->GetTransform().SetEuler({-90, 0, 0});
+  layer->GetTransform().SetLocalScale(glm::vec3(kSide));
+  layer->AddComponent<MeshRenderer>()->Primitive = "plane";
+  layer->AddComponent<MeshCollider>();
+  auto* painter = layer->AddComponent<mHolePainter2>();
+  painter->CurrentCamera = stage.camera;
+  painter->soft_cover = true;
+  painter->isEnabled = true;
+  stage.driver.Frame();
+
+  const Image& cover = painter->Cover();
+  const int side = cover.Width();
+  const int mid = side / 2;
+  EXPECT_EQ(cover.Get(0, 0).a, 0);
+  EXPECT_EQ(cover.Get(side - 1, side - 1).a, 0);
+  EXPECT_GT(cover.Get(mid, mid).a, 200);
+  const int between = cover.Get(mid + side * 2 / 5, mid).a;
+  EXPECT_GT(between, 0);
+  EXPECT_LT(between, cover.Get(mid, mid).a);
+
+  stage.Down(stage.At(glm::vec2{0, 0}));
+  EXPECT_EQ(cover.Get(mid, mid).a, 0);
+  const float brush = mHolePainter2::kBrushRadius * mHolePainter2::kPictureTexels;
+  const int ring = cover.Get(mid + static_cast<int>(brush), mid).a;
+  EXPECT_GT(ring, 0);
+  EXPECT_LT(ring, 255);
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/sound/sound_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -333,6 +335,54 @@ TEST_F(GoatRunTest, ContinueGoesOnWithOneLifeAndReloadWithThree) {
   EXPECT_TRUE(goat->isCanJump);
   EXPECT_FLOAT_EQ(TimeScale(), GOAT_RUN::kRunning);
   EXPECT_FLOAT_EQ(animator->Speed(), 1);
+}
+
+// The running goat's state machine with still clips, its transitions as in the game.
+constexpr const char* kRunController = R"(
+parameters: [{name: Jump, type: trigger}, {name: Broken, type: trigger}, {name: Stop, type: trigger}]
+clips: {still: {length: 1, loop: true, curves: []}, once: {length: 1, curves: []}}
+default: Run
+states:
+  - {name: Run, clip: still}
+  - {name: Jump, clip: once}
+  - {name: Broken, clip: once}
+  - {name: Stop, clip: once}
+transitions:
+  - {from: any, to: Stop, trigger: Stop}
+  - {from: any, to: Broken, trigger: Broken}
+  - {from: any, to: Jump, trigger: Jump}
+  - {from: Jump, to: Run, exit_time: 1}
+  - {from: Broken, to: Run, exit_time: 1}
+)";
+
+TEST_F(GoatRunTest, ATapAtTheLastHitNeitherLiftsTheGoatOutOfHerStopNorOutlivesContinue) {
+  std::vector<SceneError> errors;
+  ControllerLibrary::Get().Add(
+      "test/goat_run.controller.yaml",
+      AnimatorController::Parse("test/goat_run.controller.yaml", kRunController, errors));
+  ASSERT_TRUE(errors.empty());
+  animator->SetController(ControllerLibrary::Get().Load("test/goat_run.controller.yaml", errors));
+  driver.Frames(2);
+  for (int i = 0; i < 2; ++i) {
+    Hit();
+    driver.Seconds(1.1);
+    goat->OnBrokenEndAnimEvent();
+  }
+  ASSERT_EQ(animator->CurrentState().name, "Run");
+  // The tap and the last block in one frame, before the state machine steps.
+  goat->GoatJump();
+  Hit();
+  driver.Frames(3);
+  EXPECT_EQ(animator->CurrentState().name, "Stop") << "the jump asked for in the same frame is forgotten";
+  collider->JumpCollider();
+  EXPECT_FALSE(hint->ActiveSelf()) << "no jump hint once she stops";
+  goat->OnStopSpeedAnimEvent();
+  driver.Seconds(4.1);
+  panel->Continue();
+  driver.Frames(3);
+  EXPECT_EQ(animator->CurrentState().name, "Run");
+  EXPECT_FLOAT_EQ(TimeScale(), GOAT_RUN::kRunning);
+  EXPECT_EQ(Count("lose_sound"), 1);
 }
 
 TEST_F(GoatRunTest, EachZoneOfABarrierAnswersOnceUntilTheRunRestarts) {

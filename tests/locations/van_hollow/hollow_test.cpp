@@ -260,6 +260,31 @@ TEST_F(BucketTest, DropsFillTheBucketAndEveryItemFromTheFourthTellsTheStory) {
   EXPECT_FALSE(drags[2]->IsCanDrag);
 }
 
+// The arrow points at a thing on the floor: as each goes in it moves on to the next one left,
+// and it never stays over an empty spot.
+TEST_F(BucketTest, TheHintArrowMovesOnAsEachThingGoesIn) {
+  for (int i = 0; i < 5; ++i) {
+    drags[i]->GetTransform().SetPosition({static_cast<float>(i), 0, 5});
+    // Their wiggle here only turns in place, so that they stay where they lie.
+    TweenAnimation* wiggle = drags[i]->GetObject().GetComponent<TweenAnimation>();
+    wiggle->Kind = TweenKind::Rotate;
+    wiggle->Relative = true;
+  }
+  const auto arrow_over = [&] { return helper->GetTransform().Position().x; };
+  ASSERT_TRUE(RunUntil([&] { return helper->ActiveSelf(); }, 60)) << "a reminder pass shows it";
+  EXPECT_NEAR(arrow_over(), 0, 1e-4f);
+  EXPECT_GT(helper->GetTransform().Position().y, 0.3f) << "above the thing, not in it";
+  DropInBucket(0);
+  ASSERT_TRUE(helper->ActiveSelf());
+  EXPECT_NEAR(arrow_over(), 1, 1e-4f);
+  DropInBucket(2);
+  EXPECT_NEAR(arrow_over(), 1, 1e-4f) << "still over a thing on the floor";
+  DropInBucket(1);
+  EXPECT_NEAR(arrow_over(), 3, 1e-4f);
+  DropInBucket(3);
+  EXPECT_FALSE(helper->ActiveSelf()) << "the bucket is full";
+}
+
 TEST_F(BucketTest, ReleasedElsewhereTheShadowComesBack) {
   ASSERT_TRUE(RunUntil([&] { return items[1]->ControllEnabled; }, 4));
   PointerEventData e;

@@ -206,6 +206,10 @@ TEST_F(VanSalonTest, CarLampAnswersOnlyTheSleepingWolfAndOnce) {
   o->SetActive(false);
   o->AddComponent<ClickableComponent>();
   o->AddComponent<InteractiveObject_CarLamp>();
+  Object* glow = Object::Create("Glow");
+  glow->SetParent(o, false);
+  o->GetComponent<InteractiveObject_CarLamp>()->Highlighter =
+      Ref<HighlighterComponent>(glow->AddComponent<HighlighterComponent>());
   o->SetActive(true);
   auto* lamp = o->GetComponent<InteractiveObject_CarLamp>();
   driver.Frames(2);
@@ -213,8 +217,10 @@ TEST_F(VanSalonTest, CarLampAnswersOnlyTheSleepingWolfAndOnce) {
   EXPECT_FALSE(salon->IsCarLampOff);
   wolf->ActivateLightFlickEvent();
   EXPECT_EQ(raised, std::vector<std::string>{"asleep"});
+  EXPECT_TRUE(glow->ActiveSelf()) << "glowing to be noticed";
   Tap(lamp);
   EXPECT_TRUE(salon->IsCarLampOff);
+  EXPECT_FALSE(glow->ActiveSelf()) << "put out, the lamp's glow and light go with it";
   EXPECT_FALSE(salon->IsSelectNeededChannel);
   EXPECT_EQ(Salon::Instance(), salon) << "the salon's script stays";
 }

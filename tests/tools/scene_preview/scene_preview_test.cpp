@@ -206,6 +206,9 @@ TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
         "position: [-0.75, 0.75, -10]"},
        20,
        {"GrumokHouseWindow", "PirtaHomeWindow"}},
+      // The stage of the picture of the whole cast; narrower screens leave out the dog and the goat
+      // at its ends.
+      {"CastStage", nullptr, {}, 10},
   };
   for (const Case& c : cases) {
     // Behind the scene the camera clears to magenta, a colour nothing in it comes near.

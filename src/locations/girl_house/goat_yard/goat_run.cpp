@@ -151,6 +151,12 @@ void Runner::SetAnimationSpeed(float speed) {
   if (Animator* a = myAnimator.Get()) a->SetSpeed(speed);
 }
 
+void Runner::ClearTriggers() {
+  Animator* a = myAnimator.Get();
+  if (!a) return;
+  for (const char* trigger : {"Jump", "Broken", "Stop"}) a->ResetTrigger(trigger);
+}
+
 void Runner::ShowHelper(bool shown) {
   if (Object* hint = TutorialHelper.Get()) hint->SetActive(shown);
 }
@@ -168,6 +174,7 @@ void Runner::Reload() {
   if (GOAT_RUN* mover = TWEEN_MOVER.Get()) mover->RestartRunning();
   // A run lost in mid-jump stopped with the jump's slow top.
   SetAnimationSpeed(1);
+  ClearTriggers();
   if (Animator* a = myAnimator.Get()) a->Play("Run", true);
 }
 
@@ -209,6 +216,8 @@ void Runner::OnJumpEndAnimEvent() {
 }
 
 void Runner::OnJumpCollider() {
+  // Stopping, she may still slide into a jump zone: no hint over the game-over panel.
+  if (allLives <= 0) return;
   ShowHelper(true);
   isWaitJump = true;
 }
@@ -224,6 +233,8 @@ void Runner::OnBrokenCollider() {
   if (GoatHeadPanel* heads = HeadPanel.Get()) heads->SetActiveLivesCount(allLives);
   if (allLives <= 0) {
     Vibration::Vibrate(kLastHitVibration);
+    // A tap or a bump of the same moment must not lift her out of the stop.
+    ClearTriggers();
     if (Animator* a = myAnimator.Get()) a->SetTrigger("Stop");
     if (Yard* yard = Yard::Instance()) yard->StopRunner();
     StartTask(ShowGameOver());
@@ -268,6 +279,7 @@ void Runner::OnButtonContinue() {
   isWaitJump = false;
   if (GoatHeadPanel* heads = HeadPanel.Get()) heads->ShowOne();
   SetAnimationSpeed(1);
+  ClearTriggers();
   if (Animator* a = myAnimator.Get()) a->Play("Run", true);
   SetTimeScale(GOAT_RUN::kRunning);
 }

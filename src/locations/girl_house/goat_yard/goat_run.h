@@ -155,6 +155,7 @@ class GameCharacter_Goat_TESTJUMP : public Component {
   void SetTimeScale(float scale);
   void SetAnimationSpeed(float speed);
   void ShowHelper(bool shown);
+  void ClearTriggers();  // what was asked of the clips before a stop or a new start
   Task ShowGameOver();
   Task ClearFlash();
 

@@ -7,6 +7,7 @@
 #include "content/sound/audio_controller_base.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/scene/scene.h"
 #include "engine/video/movie_player.h"
 #include "framework/scenes/buffer_manager.h"
 #include "framework/scenes/scene_loader.h"
@@ -17,6 +18,7 @@
 #include "game/effects/video_player_manager.h"
 #include "game/progress/game_settings_custom.h"
 #include "game/scene/fade_camera_sprite.h"
+#include "locations/van_hollow/hollow/mushrooms_and_nuts.h"
 
 namespace engine {
 
@@ -143,6 +145,22 @@ void Hollow::UpdateClipsState() {
 
 void Hollow::ShowHelper(bool shown) {
   if (Object* helper = HelperMushrooms.Get()) helper->SetActive(shown);
+  if (shown) PointHelperAtItems();
+}
+
+void Hollow::PointHelperAtItems() {
+  Object* helper = HelperMushrooms.Get();
+  if (!helper || !helper->ActiveSelf()) return;
+  const Scene* scene = GetObject().GetScene();
+  std::vector<HollowBucketItem*> items;
+  for (size_t i = 0; scene && i < scene->RootCount(); ++i) scene->Root(i)->GetComponentsInChildren(items);
+  if (items.empty()) return;  // nothing to point at: the arrow keeps its own place
+  for (const HollowBucketItem* item : items) {
+    if (item->IsInBucket()) continue;
+    helper->GetTransform().SetPosition(item->GetTransform().Position() + glm::vec3(0, kHelperHeight, 0));
+    return;
+  }
+  helper->SetActive(false);
 }
 
 void Hollow::AllItemsOnBucket() {

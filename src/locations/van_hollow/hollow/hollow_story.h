@@ -21,9 +21,10 @@ class SceneSquirrelHollowManager : public GameSceneManager {
   static constexpr float kControlDelay = 2;       // seconds from the start until input is on
   static constexpr float kOpeningLinesDelay = 3;  // after input is on
   static constexpr float kBucketRemindPeriod = 12;
-  static constexpr float kHelperDelay = 15;     // a reminder pass's wait before the hint arrow
-  static constexpr float kPhotoFirstPause = 6;  // before the first photo line
-  static constexpr float kPhotoLinePause = 4;   // between the two photo lines
+  static constexpr float kHelperDelay = 15;      // a reminder pass's wait before the hint arrow
+  static constexpr float kHelperHeight = 0.75f;  // metres of the hint arrow above what it points at
+  static constexpr float kPhotoFirstPause = 6;   // before the first photo line
+  static constexpr float kPhotoLinePause = 4;    // between the two photo lines
   static constexpr float kPhotoRemindPeriod = 20;
   static constexpr float kAllPhotosPause = 2;  // from the last clean photo to the second bed
   static constexpr float kLightsOffDelay = 10;
@@ -98,6 +99,12 @@ class SceneSquirrelHollowManager : public GameSceneManager {
 
  protected:
   void AwakeInit() override;
+
+ public:
+  // Sets the hint arrow over the first thing for the bucket still lying about; once all are in the
+  // bucket, hides it. An item that goes into the bucket calls it, so the arrow never points at a
+  // bare floor. A scene with no such things leaves the arrow where it stands.
+  void PointHelperAtItems();
 
  private:
   void StartOpening();

@@ -1,6 +1,9 @@
 #include "locations/van_hollow/hollow/mushrooms_and_nuts.h"
 
+#include <cmath>
+
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "game/core/game_scene_manager.h"
 #include "game/progress/game_settings_custom.h"
 #include "locations/van_hollow/hollow/hollow_story.h"
@@ -95,7 +98,39 @@ void Item::MoveToBacket() {
   StopAllTasks();
   if (TweenAnimation* wiggle = _animation.Get()) wiggle->Pause();
   if (BucketPineconesAndMushrooms* bucket = Bucket.Get()) bucket->AddNewItemToBucket(&GetObject());
+  // The item takes its place in the bucket at once; its look, left where it was, hops there.
+  Object* look = GetObject().Find("Look");
+  const glm::vec3 from = look ? look->GetTransform().Position() : glm::vec3(0);
   SitInBucket();
+  if (Hollow* hollow = Hollow::Instance()) hollow->PointHelperAtItems();
+  if (look) StartTask(Hop(Ref<Object>(look), from));
+}
+
+// An arc from where the look was to its own place, half a metre high at the top, then a squash
+// as it lands and a little spring back.
+Task Item::Hop(Ref<Object> look, glm::vec3 from) {
+  Transform& t = look->GetTransform();
+  const glm::vec3 home = t.LocalPosition();
+  const glm::vec3 size = t.LocalScale();
+  t.SetPosition(from);
+  const glm::vec3 start = t.LocalPosition();
+  for (float time = 0; time < kHopSeconds; time += Time::Delta()) {
+    if (!look) co_return;
+    const float k = time / kHopSeconds;
+    const glm::vec3 along = glm::mix(start, home, k);
+    t.SetLocalPosition(along);
+    t.SetPosition(t.Position() + glm::vec3(0, kHopHeight * 4 * k * (1 - k), 0));
+    co_await NextFrame();
+  }
+  if (!look) co_return;
+  t.SetLocalPosition(home);
+  for (float time = 0; time < kSquashSeconds; time += Time::Delta()) {
+    if (!look) co_return;
+    const float squash = 0.28f * std::sin(3.14159265f * time / kSquashSeconds);
+    t.SetLocalScale(size * glm::vec3(1 + squash * 0.6f, 1 - squash, 1 + squash * 0.6f));
+    co_await NextFrame();
+  }
+  if (look) t.SetLocalScale(size);
 }
 
 void Item::SitInBucket() {

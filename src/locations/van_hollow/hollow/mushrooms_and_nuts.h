@@ -59,6 +59,11 @@ class HollowBucketItem : public Component {
   void OnDropElsewhere(const CastHit& hit);
   void SitInBucket();
   Task Wiggle();
+  Task Hop(Ref<Object> look, glm::vec3 from);
+
+  static constexpr float kHopSeconds = 0.5f;
+  static constexpr float kHopHeight = 0.55f;  // metres above the straight line, at the top
+  static constexpr float kSquashSeconds = 0.22f;
 
   Ref<TweenAnimation> _animation;
   Ref<DragableObjectComponent> _dragableObjectComponent;

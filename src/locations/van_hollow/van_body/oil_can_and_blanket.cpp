@@ -5,6 +5,7 @@
 #include "content/sound/audio_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
+#include "engine/render/blob_shadow.h"
 #include "engine/scene/world.h"
 #include "engine/video/movie_player.h"
 #include "game/core/game_scene_manager.h"
@@ -134,6 +135,10 @@ void OilCan::Use() {
   std::vector<MeshRenderer*> renderers;
   GetObject().GetComponentsInChildren<MeshRenderer>(renderers, true);
   for (MeshRenderer* renderer : renderers) renderer->SetEnabled(false);
+  // Its shadow goes with it.
+  std::vector<BlobShadow*> shadows;
+  GetObject().GetComponentsInChildren<BlobShadow>(shadows, true);
+  for (BlobShadow* shadow : shadows) shadow->SetEnabled(false);
   SwitchOffColliders(GetObject());
   if (_clickableComponent) _clickableComponent->SetEnabled(false);
   if (DragableObjectComponent* drag = _dragableObjectComponent.Get()) {

@@ -88,6 +88,8 @@ void Wolf::WolfYawnedAnimEvent() {
 
 void Wolf::WolfJumpedAnimEvent() {
   _yawnedItem.Stop();
+  // He leaves the floor: his shadow goes with him, and the chair's own takes over.
+  if (Shadow) Shadow->SetActive(false);
   if (Body* body = Body::Instance()) body->ActivateCamera();
   Sound("Jumped");
 }

@@ -39,6 +39,7 @@ void Recorder::PlayTune(const std::string& name) {
                    .Loop(true)
                    .AllowDuplicate(true)
                    .Start();
+  if (Object* playing = Playing.Get()) playing->SetActive(true);
 }
 
 void Recorder::Activate() {
@@ -116,6 +117,8 @@ void CarLamp::Interact() {
   Salon* salon = Salon::Instance();
   salon->IsSelectNeededChannel = false;
   if (_tween) _tween->Pause();
+  // The lamp goes out: its glow and its light with it, as on a revisit.
+  if (Highlighter) Highlighter->GetObject().SetActive(false);
   salon->CarLampOff();
 }
 

@@ -27,6 +27,7 @@ class InteractiveObject_TapeRecorder : public Component {
   static constexpr float kPromptDelay = 4;  // after the hint
 
   Ref<Object> ControllHelper;
+  Ref<Object> Playing;  // its look while a tune plays: turning reels, pumping speakers, notes
   int MaxCliks = 4;
   std::vector<std::string> channelsMusics{"TapeRecorder_1", "TapeRecorder_2", "TapeRecorder_3",
                                           "TapeRecorder_4", "TapeRecorder_5"};
@@ -44,6 +45,7 @@ class InteractiveObject_TapeRecorder : public Component {
   template <class D>
   static void Describe(D& d) {
     d.Field("ControllHelper", &InteractiveObject_TapeRecorder::ControllHelper);
+    d.Field("Playing", &InteractiveObject_TapeRecorder::Playing);
     d.Field("MaxCliks", &InteractiveObject_TapeRecorder::MaxCliks);
     d.Field("channelsMusics", &InteractiveObject_TapeRecorder::channelsMusics);
     d.Field("randPharses", &InteractiveObject_TapeRecorder::randPharses);
