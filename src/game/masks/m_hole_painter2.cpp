@@ -66,43 +66,64 @@ void mHolePainter2::OnUpdate() {
   const Input::Pointer* primary = Input::Get().Primary();
   if (!isEnabled || !primary || !primary->down) {
     last_rub_.reset();
+    held_pointer_.reset();
     return;
   }
-  Scratch(primary->position);
+  // The finger's whole way since the last frame, not only where it is now: a slow device sees a
+  // stroke in fewer frames, farther apart, and the stroke must rub as much.
+  constexpr float kScreenStep = 4;  // pixels between the points of the way that are looked at
+  const bool continues = held_pointer_ == primary->id && !primary->pressed;
+  held_pointer_ = primary->id;
+  const glm::vec2 to = primary->position;
+  const glm::vec2 from = continues ? to - primary->delta : to;
+  const int steps = 1 + static_cast<int>(glm::distance(from, to) / kScreenStep);
+  for (int i = 1; i <= steps; ++i) Scratch(from + (to - from) * (float(i) / float(steps)));
 }
 
 void mHolePainter2::Scratch(glm::vec2 screen) {
   const Camera* camera = CurrentCamera.Get();
   if (!camera || !texture) return;
   const std::optional<ColliderHit> hit = Physics::Raycast(camera->ScreenPointToRay(screen), kReach);
-  if (!hit || !hit->object || !dynamic_cast<const MeshCollider*>(hit->collider)) return;
-  const MeshRenderer* hit_renderer = hit->object->GetComponent<MeshRenderer>();
-  if (!hit_renderer || hit->object->Name() != GetObject().Name()) return;
-  const int x = TexelOf(hit->texture_coord.x, texture->Width());
-  const int y = TexelOf(hit->texture_coord.y, texture->Height());
-  if (Grey(texture->Get(x, y)) == 0) return;
-  Rub(hit->texture_coord);
-  if (const Object* fx = holefx.Get()) {
-    Object* copy = Instantiate(*fx, &GetObject(), false);
-    copy->GetTransform().SetPosition(hit->point);
-    copy->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
-    copy->SetActive(true);
+  const bool on_layer = hit && hit->object && dynamic_cast<const MeshCollider*>(hit->collider) &&
+                        hit->object->GetComponent<MeshRenderer>() &&
+                        hit->object->Name() == GetObject().Name();
+  if (!on_layer) {
+    last_rub_.reset();  // off the layer, the stroke ends; back on it, another begins
+    return;
   }
-  texture->Set(x, y, kBlack);
-  if (!hiding_ && CleaningPercent() >= percent_to_hide) {
+  if (Rub(hit->texture_coord, hit->point) && !hiding_ && CleaningPercent() >= percent_to_hide) {
     hiding_ = true;
     StartTask(HideElement());
   }
 }
 
-void mHolePainter2::Rub(glm::vec2 uv) {
-  // Stamps at most half a brush apart, so a quick stroke leaves no gaps; a far jump starts anew.
+bool mHolePainter2::Rub(glm::vec2 uv, glm::vec3 point) {
+  // Stamps at most half a brush apart, so a quick stroke leaves no gaps and scratches every texel
+  // on its way, however few frames it took; a far jump starts anew.
   constexpr float kFarJump = 0.25f;  // of the layer's side
   const float step = kBrushRadius * 0.5f / float(texture->Width());
-  const glm::vec2 from = last_rub_ && glm::distance(*last_rub_, uv) < kFarJump ? *last_rub_ : uv;
-  const int stamps = 1 + static_cast<int>(glm::distance(from, uv) / step);
-  for (int i = 1; i <= stamps; ++i) Stamp(from + (uv - from) * (float(i) / float(stamps)));
-  last_rub_ = uv;
+  const bool along = last_rub_ && glm::distance(last_rub_->uv, uv) < kFarJump;
+  const RubbedPlace from = along ? *last_rub_ : RubbedPlace{uv, point};
+  last_rub_ = RubbedPlace{uv, point};
+  const int stamps = 1 + static_cast<int>(glm::distance(from.uv, uv) / step);
+  bool scratched = false;
+  for (int i = 1; i <= stamps; ++i) {
+    const float f = float(i) / float(stamps);
+    const glm::vec2 at = from.uv + (uv - from.uv) * f;
+    Stamp(at);
+    const int x = TexelOf(at.x, texture->Width());
+    const int y = TexelOf(at.y, texture->Height());
+    if (Grey(texture->Get(x, y)) == 0) continue;
+    texture->Set(x, y, kBlack);
+    scratched = true;
+    if (const Object* fx = holefx.Get()) {
+      Object* copy = Instantiate(*fx, &GetObject(), false);
+      copy->GetTransform().SetPosition(from.point + (point - from.point) * f);
+      copy->GetTransform().SetRotation(glm::quat(1, 0, 0, 0));
+      copy->SetActive(true);
+    }
+  }
+  return scratched;
 }
 
 void mHolePainter2::Stamp(glm::vec2 uv) {

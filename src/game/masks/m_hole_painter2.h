@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
@@ -14,8 +15,8 @@
 
 namespace engine {
 
-// A scratch layer over a story prop: while the finger is held on the layer's mesh, the texel of
-// its guide under the finger turns black and shows a hole there; once enough of the guide is
+// A scratch layer over a story prop: while the finger is held on the layer's mesh, the texels of
+// its guide under the finger's way turn black and show holes there; once enough of the guide is
 // black the layer fades away, reports that the prop is clean and is gone.
 class mHolePainter2 : public Component {
  public:
@@ -60,15 +61,24 @@ class mHolePainter2 : public Component {
   }
 
  private:
+  // Where the finger rubbed: on the guide, and in the world.
+  struct RubbedPlace {
+    glm::vec2 uv;
+    glm::vec3 point;
+  };
+
   Task HideElement();
   void Scratch(glm::vec2 screen);
-  // Rubs the drawn layer clear along the finger's way from the last rubbed place to `uv`.
-  void Rub(glm::vec2 uv);
+  // Rubs the layer along the finger's way from the last rubbed place to `uv` (at `point`): the
+  // drawn cover clears and every guide texel passed turns black, with its effect. True when a
+  // texel turned black.
+  bool Rub(glm::vec2 uv, glm::vec3 point);
   void Stamp(glm::vec2 uv);
 
   std::unique_ptr<Image> texture;
   std::unique_ptr<Image> picture_;  // white, its alpha the layer's cover
-  std::optional<glm::vec2> last_rub_;
+  std::optional<RubbedPlace> last_rub_;
+  std::optional<int> held_pointer_;  // the primary pointer held at the last frame
   Ref<MeshRenderer> renderer_;
   bool hiding_ = false;
 };

@@ -70,6 +70,28 @@ TEST_F(HolePainterTest, AHeldFingerScratchesItsTexelOnce) {
   EXPECT_NEAR(painter->CleaningPercent(), 1.0f / 1024, 1e-6);
 }
 
+// A slow device sees a stroke in few frames, far apart: the texels between them are scratched all
+// the same, each with its effect, and a stroke seen in many frames scratches no more.
+TEST_F(HolePainterTest, AStrokeScratchesEveryTexelOnItsWayInFewFramesOrMany) {
+  stage.Down(OverTexel(2, 8));
+  stage.Move(OverTexel(7, 8));
+  stage.Up(OverTexel(7, 8));
+  EXPECT_EQ(Holes(), 6);
+  stage.Down(OverTexel(2, 20));
+  for (int x = 3; x <= 7; ++x) stage.Move(OverTexel(x, 20));
+  stage.Up(OverTexel(7, 20));
+  EXPECT_EQ(Holes(), 12);
+  EXPECT_NEAR(painter->CleaningPercent(), 12.0f / 1024, 1e-6);
+  // Off the layer within one frame, the stroke still rubs up to its edge.
+  stage.Down(OverTexel(28, 4));
+  stage.Move(OverTexel(40, 4));
+  stage.Up(OverTexel(40, 4));
+  EXPECT_EQ(Holes(), 16);
+  // A new touch elsewhere is no stroke from the last.
+  stage.Down(OverTexel(20, 28));
+  EXPECT_EQ(Holes(), 17);
+}
+
 TEST_F(HolePainterTest, OnlyItsOwnMeshIsScratchedAndOnlyWhileArmed) {
   Layer("Glass", 1);  // in front, another name
   stage.Down(OverTexel(5, 5));
