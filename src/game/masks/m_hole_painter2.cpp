@@ -130,9 +130,9 @@ void mHolePainter2::Stamp(glm::vec2 uv) {
   const float scale = float(picture_->Width());
   const float radius = kBrushRadius * kPictureTexels;
   const glm::vec2 centre = uv * scale;
-  // A soft round brush: bare in its middle, thinning out over a rim half the brush wide, so that
-  // a stroke wipes a trail with soft sides and round ends, never a hard-edged strip.
-  const float rim = radius * 0.5f;
+  // A soft round brush: bare in its middle, thinning out over a rim nearly as wide as the brush, so
+  // that a stroke wipes a trail with soft sides and round ends, never a hard-edged strip.
+  const float rim = radius * 0.9f;
   const float reach = radius + rim * 0.5f + 1;
   for (int y = static_cast<int>(centre.y - reach); y <= static_cast<int>(centre.y + reach); ++y) {
     for (int x = static_cast<int>(centre.x - reach); x <= static_cast<int>(centre.x + reach); ++x) {

@@ -160,7 +160,7 @@ TEST_F(HolePainterTest, TheBrushIsSoftAndRound) {
     EXPECT_GT(at(0.9f), 0) << "the rim thins out, it does not end in a hard edge";
     EXPECT_LT(at(0.9f), at(1.1f));
     EXPECT_LT(at(1.1f), 255);
-    EXPECT_EQ(at(1.4f), 255);
+    EXPECT_EQ(at(1.6f), 255);
   }
 }
 
