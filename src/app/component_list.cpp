@@ -42,6 +42,7 @@
 #include "game/hints/finger.h"
 #include "game/hints/test.h"
 #include "game/input/clickable_component.h"
+#include "game/input/dragable_component.h"
 #include "game/input/dragable_object_component.h"
 #include "game/input/interactive_object.h"
 #include "game/input/raycast_system.h"
@@ -137,6 +138,7 @@ void RegisterComponents() {
   r.Register<InteractiveObject>("InteractiveObject");
   r.Register<ClickableComponent>("ClickableComponent");
   r.Register<DragableObjectComponent>("DragableObjectComponent");
+  r.Register<DragableComponent>("DragableComponent");
   r.Register<SwipeClickComponent>("SwipeClickComponent");
   r.Register<SwipeComponent>("SwipeComponent");
   r.Register<ScratchableComponent>("ScratchableComponent");

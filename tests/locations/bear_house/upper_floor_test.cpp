@@ -361,7 +361,7 @@ TEST_F(PictureGameTest, AFinishedOutlineFadesItsPictureInAndTheNextOneStarts) {
   EXPECT_FALSE(controller->Ended());
 }
 
-TEST_F(PictureGameTest, TheLastOutlineEndsTheGameWithItsEffectPraiseAndTheNextStep) {
+TEST_F(PictureGameTest, TheLastOutlineEndsTheGameWithItsEffectSoundAndTheNextStep) {
   BufferManager::SetVar(BufferManagerVars::SecondFlourPictureStep, 1);
   PictureElement* only = Outline("A", {{-1, 0}, {1, 0}}, true, false);
   driver.Frames(2);
@@ -371,7 +371,7 @@ TEST_F(PictureGameTest, TheLastOutlineEndsTheGameWithItsEffectPraiseAndTheNextSt
   EXPECT_TRUE(controller->Ended());
   EXPECT_TRUE(final_effect->ActiveSelf());
   EXPECT_EQ(Count("pictureComplete"), 1);
-  EXPECT_EQ(Count("m-22"), 1);
+  EXPECT_EQ(Count("m-22"), 0) << "the picture's own sound is its praise";
   EXPECT_GE(BufferManager::GetVar<int>(BufferManagerVars::SecondFlourPictureStep, 0), 1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "content/sound/sound_fixture.h"
@@ -16,6 +17,7 @@
 #include "game/audio/audio_utils.h"
 #include "game/audio/sound_presets.h"
 #include "game/input/clickable_component.h"
+#include "game/input/dragable_component.h"
 #include "game/input/dragable_object_component.h"
 #include "game/progress/game_settings_custom.h"
 #include "game/scene/fade_camera_sprite.h"
@@ -86,7 +88,12 @@ class VanBodyTest : public testing::SoundTest {
     o->AddComponent<BoxCollider>();
     o->AddComponent<MeshRenderer>();
     o->AddComponent<ClickableComponent>();
-    o->AddComponent<DragableObjectComponent>();
+    // The kit only hears a drag begin; the other props are carried by theirs.
+    if constexpr (std::is_same_v<T, InteractiveObject_MedKit>) {
+      o->AddComponent<DragableComponent>();
+    } else {
+      o->AddComponent<DragableObjectComponent>();
+    }
     T* prop = o->AddComponent<T>();
     if (set_up) set_up(*prop);
     o->SetActive(true);
@@ -98,7 +105,8 @@ class VanBodyTest : public testing::SoundTest {
   }
   static void BeginDrag(Component* prop) {
     PointerEventData e;
-    prop->GetComponent<DragableObjectComponent>()->OnBeginDrag(e);
+    if (auto* relay = prop->GetComponent<DragableComponent>()) relay->OnBeginDrag(e);
+    if (auto* drag = prop->GetComponent<DragableObjectComponent>()) drag->OnBeginDrag(e);
   }
   void EatAll() {
     for (int i = 0; i < body->sousegesCount; ++i) wolf->EatSouseges();

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "content/sound/audio_controller.h"
-#include "content/sound/audio_controller_base.h"
 #include "engine/application.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -28,7 +27,6 @@ namespace engine {
 namespace {
 
 constexpr float kFadeDone = 0.01f;
-constexpr const char* kPraise = "m-22";
 
 void Sound(const char* name) { AudioController::PlaySound(name, StreamGroup::FX, 1, false); }
 
@@ -113,7 +111,6 @@ void MainPictureController::Start_Particle() {
   if (FinalEff) FinalEff->SetActive(true);
   AdsManager::HideSmallBanner();
   Sound("pictureComplete");
-  AudioControllerBase::PlayVoice(kPraise);
   SceneManager_GrumokHouse_SecondFlour_BeforeSleep::SetNextPictureStep();
   StartTask(Load_Scene());
 }

@@ -28,11 +28,9 @@ void Kit::OnStart() {
   _animator = GetComponent<Animator>();
   _clickableComponent = GetComponent<ClickableComponent>();
   if (Advanced()) {
-    _dragableObjectComponent = GetComponent<DragableObjectComponent>();
-    if (DragableObjectComponent* drag = _dragableObjectComponent.Get()) {
-      drag->IsCanDrag = false;  // the kit itself stays where it is
+    _dragableObjectComponent = GetComponent<DragableComponent>();
+    if (DragableComponent* drag = _dragableObjectComponent.Get())
       drag->OnBeginDragEvent.Add(this, &Kit::OnBeginDrag);
-    }
     if (_clickableComponent) _clickableComponent->OnPointerDownEvent.Add(this, &Kit::OnWiggleTap);
     StartTask(WiggleLoop());
     if (Sausages) Sausages->SetHiden();

@@ -7,6 +7,7 @@
 #include "engine/tween/tween_animation.h"
 #include "game/input/cast_hit.h"
 #include "game/input/clickable_component.h"
+#include "game/input/dragable_component.h"
 #include "game/input/dragable_object_component.h"
 #include "locations/van_hollow/van_body/van_body_wolf.h"
 
@@ -46,7 +47,7 @@ class InteractiveObject_MedKit : public Component {
   Task Opening();
 
   Ref<Animator> _animator;
-  Ref<DragableObjectComponent> _dragableObjectComponent;
+  Ref<DragableComponent> _dragableObjectComponent;
   Ref<ClickableComponent> _clickableComponent;
   bool _isOpen = false;
 };
