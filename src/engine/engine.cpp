@@ -8,6 +8,8 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/pose_set.h"
+#include "engine/animation/rig.h"
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -54,6 +56,8 @@ void ResetProcessState() {
   World::Get().Reset();
   SceneFile::Reset();  // its templates lived in the world
   ClipLibrary::Get().Reset();
+  PoseSet::ForgetLoaded();  // keyed by the loaded rigs, so before them
+  Rig::ForgetLoaded();
   ControllerLibrary::Get().Reset();
   AnimationSystem::Get().Reset();
   SoundSystem::Reset();

@@ -74,9 +74,13 @@ std::vector<Keyframe> Reduce(const MotionTracks& tracks, const std::vector<float
   int anchor = 0;
   while (anchor < n - 1) {
     int end = anchor + 1;
+    // Through a run of one value the line is that value exactly, so every candidate in it fits
+    // without a check: a bone at rest costs one pass, not one per candidate.
+    int flat_end = anchor;
+    while (flat_end + 1 < n && values[size_t(flat_end + 1)] == values[size_t(anchor)]) ++flat_end;
     for (int candidate = anchor + 2; candidate < n; ++candidate) {
       bool fits = true;
-      for (int i = anchor + 1; i < candidate && fits; ++i) {
+      for (int i = candidate <= flat_end ? candidate : anchor + 1; i < candidate && fits; ++i) {
         const float f = float(i - anchor) / float(candidate - anchor);
         const float line = values[size_t(anchor)] + (values[size_t(candidate)] - values[size_t(anchor)]) * f;
         fits = std::abs(line - values[size_t(i)]) <= tolerance;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/resources/resources.h"
 
@@ -77,7 +79,28 @@ std::shared_ptr<const PoseSet> PoseSet::Read(const std::string& file, const YAML
   return set;
 }
 
+namespace {
+
+std::map<const Rig*, std::shared_ptr<const PoseSet>>& LoadedPoses() {
+  static std::map<const Rig*, std::shared_ptr<const PoseSet>> poses;
+  return poses;
+}
+
+}  // namespace
+
+void PoseSet::ForgetLoaded() { LoadedPoses().clear(); }
+
 std::shared_ptr<const PoseSet> PoseSet::Load(const Rig& rig, std::vector<SceneError>& errors) {
+  // Only a rig that stays loaded is a safe key: another may be freed and its address reused.
+  const bool kept = Rig::IsLoaded(rig);
+  if (kept)
+    if (const auto found = LoadedPoses().find(&rig); found != LoadedPoses().end()) return found->second;
+  auto poses = ReadPoses(rig, errors);
+  if (poses && kept) LoadedPoses().emplace(&rig, poses);
+  return poses;
+}
+
+std::shared_ptr<const PoseSet> PoseSet::ReadPoses(const Rig& rig, std::vector<SceneError>& errors) {
   const std::string file = ResourceOf(rig.Name());
   auto text = Resources::ReadText(file);
   if (!text) {

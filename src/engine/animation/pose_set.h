@@ -45,11 +45,14 @@ class PoseSet {
   static std::shared_ptr<const PoseSet> Read(const std::string& file, const YAML::Node& node, const Rig& rig,
                                              std::vector<SceneError>& errors);
   static std::shared_ptr<const PoseSet> Load(const Rig& rig, std::vector<SceneError>& errors);
+  // Load reads the poses of a rig that Rig::Load keeps once, and keeps them until this.
+  static void ForgetLoaded();
 
   const Pose* Find(std::string_view name) const;
   const std::vector<Pose>& Poses() const { return poses_; }
 
  private:
+  static std::shared_ptr<const PoseSet> ReadPoses(const Rig& rig, std::vector<SceneError>& errors);
   std::vector<Pose> poses_;
 };
 

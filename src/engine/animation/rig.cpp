@@ -2,10 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<const Rig>, std::less<>>& LoadedRigs() {
+  static std::map<std::string, std::shared_ptr<const Rig>, std::less<>> rigs;
+  return rigs;
+}
+
+}  // namespace
 
 std::shared_ptr<const Rig> Rig::Read(const std::string& file, const std::string& name,
                                      const YAML::Node& bones, std::vector<SceneError>& errors) {
@@ -45,7 +55,15 @@ std::shared_ptr<const Rig> Rig::Read(const std::string& file, const std::string&
   return rig;
 }
 
+bool Rig::IsLoaded(const Rig& rig) {
+  const auto found = LoadedRigs().find(rig.Name());
+  return found != LoadedRigs().end() && found->second.get() == &rig;
+}
+
+void Rig::ForgetLoaded() { LoadedRigs().clear(); }
+
 std::shared_ptr<const Rig> Rig::Load(const std::string& name, std::vector<SceneError>& errors) {
+  if (const auto found = LoadedRigs().find(name); found != LoadedRigs().end()) return found->second;
   const std::string file(kResource);
   auto text = Resources::ReadText(file);
   if (!text) {
@@ -64,7 +82,9 @@ std::shared_ptr<const Rig> Rig::Load(const std::string& name, std::vector<SceneE
     errors.push_back({file, 0, fmt::format("no rig '{}'", name)});
     return nullptr;
   }
-  return Read(file, name, bones, errors);
+  auto rig = Read(file, name, bones, errors);
+  if (rig) LoadedRigs().emplace(name, rig);
+  return rig;
 }
 
 std::shared_ptr<const Rig> Rig::Make(std::string name, std::vector<Bone> bones) {

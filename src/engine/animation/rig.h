@@ -31,8 +31,11 @@ class Rig {
                                          const YAML::Node& bones, std::vector<SceneError>& errors);
   // A rig of bones given parents first, with their paths worked out.
   static std::shared_ptr<const Rig> Make(std::string name, std::vector<Bone> bones);
-  // The rig of that name from the rig file; null with errors.
+  // The rig of that name from the rig file, read once and kept until ForgetLoaded; null with errors.
   static std::shared_ptr<const Rig> Load(const std::string& name, std::vector<SceneError>& errors);
+  // Whether this rig is the one Load keeps under its name.
+  static bool IsLoaded(const Rig& rig);
+  static void ForgetLoaded();
 
   const std::string& Name() const { return name_; }
   const std::vector<Bone>& Bones() const { return bones_; }

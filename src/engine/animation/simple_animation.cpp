@@ -8,6 +8,7 @@
 #include "engine/animation/animatable_property.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/object.h"
 
 namespace engine {
 namespace {
@@ -22,6 +23,7 @@ void Animation::OnStart() {
 
 void Animation::Play(std::shared_ptr<const AnimationClip> c, PlayMode m) {
   playing_ = std::move(c);
+  bound_clip_ = nullptr;
   starts_.Clear();
   mode = m;
   elapsed_ = 0;
@@ -81,10 +83,26 @@ void Animation::Fire(double from, double to, bool include_from) {
   }
 }
 
+const Animation::Binding& Animation::Bind(size_t index) {
+  if (bound_clip_ != playing_.get() || bindings_version_ != Object::TreeVersion()) {
+    bindings_.assign(playing_->curves.size(), Binding{});
+    bound_clip_ = playing_.get();
+    bindings_version_ = Object::TreeVersion();
+  }
+  Binding& binding = bindings_[index];
+  if (binding.target && binding.property) return binding;
+  const ClipCurve& curve = playing_->curves[index];
+  binding.target = CurveTarget(GetObject(), curve.path);
+  binding.property = AnimatableProperties::Get().Find(curve.property);
+  return binding;
+}
+
 void Animation::Write() {
-  for (const auto& curve : playing_->curves) {
-    Object* target = CurveTarget(GetObject(), curve.path);
-    const auto* property = AnimatableProperties::Get().Find(curve.property);
+  for (size_t i = 0; i < playing_->curves.size(); ++i) {
+    const ClipCurve& curve = playing_->curves[i];
+    const Binding& binding = Bind(i);
+    Object* target = binding.target;
+    const auto* property = binding.property;
     if (target && property)
       property->set(*target, starts_.Adjust(curve, *target, *property,
                                             rest_places_.Adjust(curve, *target, *property,

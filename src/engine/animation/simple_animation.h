@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/animation/animatable_property.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_system.h"
 #include "engine/animation/relative_starts.h"
@@ -50,6 +52,13 @@ class Animation : public Component, public Animated {
  private:
   void Fire(double from, double to, bool include_from);
   void Write();
+  // Where each curve of the playing clip writes, found by path once and kept while the clip is
+  // the same and the trees of objects keep their shape; an unfound one is looked for each time.
+  struct Binding {
+    Object* target = nullptr;
+    const AnimatableProperties::Property* property = nullptr;
+  };
+  const Binding& Bind(size_t curve);
 
   std::shared_ptr<const AnimationClip> playing_;
   RestPlaces rest_places_;
@@ -57,6 +66,9 @@ class Animation : public Component, public Animated {
   double elapsed_ = 0;  // seconds since Play
   float time_ = 0;
   bool start_fired_ = false;
+  std::vector<Binding> bindings_;
+  const AnimationClip* bound_clip_ = nullptr;
+  uint64_t bindings_version_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/tracked.h"
@@ -112,11 +113,30 @@ T* Object::AddComponent() {
   return static_cast<T*>(AddComponent(std::make_unique<T>(), Component::HooksOf<T>()));
 }
 
+namespace object_detail {
+
+// The component as a T, or null. Whether a run-time class is a T is remembered by the class: the
+// same few dozen classes are asked about over and over, and a failed dynamic_cast is dear.
+template <class T>
+T* As(Component* c) {
+  thread_local std::vector<signed char> answers;  // -1 not asked yet
+  const auto index = static_cast<size_t>(c->ClassIndex());
+  if (index >= answers.size()) answers.resize(index + 1, -1);
+  if (answers[index] < 0) answers[index] = dynamic_cast<T*>(c) != nullptr ? 1 : 0;
+  if (answers[index] == 0) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>)
+    return static_cast<T*>(c);
+  else
+    return dynamic_cast<T*>(c);  // an interface beside Component
+}
+
+}  // namespace object_detail
+
 template <class T>
 T* Object::GetComponent() const {
   for (auto& c : components_)
     if (!c->destroying_)
-      if (T* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = object_detail::As<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -124,7 +144,7 @@ template <class T>
 void Object::GetComponents(std::vector<T*>& out) const {
   for (auto& c : components_)
     if (!c->destroying_)
-      if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (T* t = object_detail::As<T>(c.get())) out.push_back(t);
 }
 
 template <class T>

@@ -87,6 +87,25 @@ void MixFrames(float* out, size_t count, double start, double step, size_t frame
 
 bool Voice::Mix(float* out, size_t output_frames, double step, float gain) {
   if (step <= 0 || gain == 0) return Advance(output_frames, step);
+  // At the clip's own rate from a whole frame every output frame is one clip frame, so the
+  // blend below would weigh the next frame by exactly nothing: the samples are taken as they are.
+  if (!stream_ && step == 1 && position_ == std::floor(position_)) {
+    const float* data = samples_->data();
+    while (output_frames > 0) {
+      const size_t left = FramesBeforeEnd(step);
+      const size_t count = std::min(left, output_frames);
+      const float* from = data + static_cast<size_t>(position_) * 2;
+      for (size_t i = 0; i < count * 2; ++i) out[i] += from[i] * gain;
+      out += count * 2;
+      output_frames -= count;
+      if (count < left) {
+        position_ += static_cast<double>(count);
+        return true;
+      }
+      if (!PassEnd(step, count)) return false;
+    }
+    return true;
+  }
   while (output_frames > 0) {
     const size_t left = FramesBeforeEnd(step);
     const size_t count = std::min(left, output_frames);

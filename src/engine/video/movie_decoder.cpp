@@ -122,6 +122,11 @@ struct MovieDecoder::State {
 
   Track video;
   double picture_seconds = kFallbackPictureSeconds;
+  // Until a picture is first asked for, video packets are read but not decoded: only those from
+  // the latest key picture on are kept, so that the picture due can be decoded when it is asked.
+  bool pictures_wanted = false;
+  bool video_read = false;      // a video packet has been read
+  double video_read_until = 0;  // time of the latest video packet read
   std::deque<Picture> pending;  // decoded, not yet due
   av::Frame current;
   double current_time = 0;
@@ -222,14 +227,22 @@ struct MovieDecoder::State {
   void Pump() {
     while (true) {
       PromoteDuePictures();
-      const bool need_video = video.Present() && !video.drained && pending.empty();
+      const bool need_video = pictures_wanted && video.Present() && !video.drained && pending.empty();
+      // Unwatched, the film's packets are still read in step with the clock, so that it ends on time.
+      const bool need_video_packets = !pictures_wanted && video.Present() && !demux_done &&
+                                      (!video_read || video_read_until < clock + kAudioLead);
       const bool need_audio = audio.Present() && !resampler_flushed && SoundEnd() < clock + kAudioLead;
-      if (!need_video && !need_audio) break;
+      if (!need_video && !need_video_packets && !need_audio) break;
       bool progressed = false;
       if (need_video) progressed |= Feed(video);
+      if (need_video_packets) {
+        ReadPacket();
+        progressed = true;
+      }
       if (need_audio) progressed |= Feed(audio);
       if (!progressed) break;
     }
+    if (!pictures_wanted) DropUnwatchedPackets();
     DropStaleSound();
   }
 
@@ -283,8 +296,35 @@ struct MovieDecoder::State {
     }
     av::Packet queued(av_packet_alloc());
     av_packet_move_ref(queued.get(), packet.get());
+    if (track == &video && !pictures_wanted) NoteUnwatched(*queued);
     queued_packet_bytes += queued->size;
     track->packets.push_back(std::move(queued));
+  }
+
+  double PacketTime(const AVPacket& p) const {
+    const int64_t stamp = p.pts != AV_NOPTS_VALUE ? p.pts : p.dts;
+    if (stamp == AV_NOPTS_VALUE) return video_read ? video_read_until + picture_seconds : 0;
+    return stamp * av_q2d(format->streams[video.index]->time_base) - start;
+  }
+
+  // A video packet read while nobody has asked for a picture: its time is noted.
+  void NoteUnwatched(const AVPacket& p) {
+    const double time = PacketTime(p);
+    video_read_until = video_read ? std::max(video_read_until, time) : time;
+    video_read = true;
+  }
+
+  // Unwatched, the packets before the latest key picture that is due are let go: the picture due
+  // now and every later one decode from that key picture on.
+  void DropUnwatchedPackets() {
+    size_t keep_from = 0;
+    for (size_t i = 0; i < video.packets.size(); ++i) {
+      const AVPacket& p = *video.packets[i];
+      if ((p.flags & AV_PKT_FLAG_KEY) && PacketTime(p) <= clock + kDueSlack) keep_from = i;
+    }
+    for (size_t i = 0; i < keep_from; ++i) queued_packet_bytes -= video.packets[i]->size;
+    video.packets.erase(video.packets.begin(),
+                        video.packets.begin() + static_cast<std::ptrdiff_t>(keep_from));
   }
 
   void Receive(Track& track) {
@@ -483,8 +523,14 @@ void MovieDecoder::Advance(double seconds) {
 }
 
 MovieFrame MovieDecoder::Frame() {
-  if (!state_ || !state_->current) return {};
+  if (!state_) return {};
   State& s = *state_;
+  if (!s.pictures_wanted) {
+    // The first picture asked for: decoded now, from the latest key picture up to the clock.
+    s.pictures_wanted = true;
+    s.Pump();
+  }
+  if (!s.current) return {};
   if (s.converted_serial != s.current_serial) {
     s.ConvertCurrent();
     s.converted_serial = s.current_serial;
@@ -510,7 +556,10 @@ bool MovieDecoder::Finished() const {
   const State& s = *state_;
   const bool video_done =
       !s.video.Present() ||
-      (s.video.drained && s.pending.empty() && (!s.current || s.clock >= s.current_time + s.picture_seconds));
+      (s.pictures_wanted
+           ? s.video.drained && s.pending.empty() &&
+                 (!s.current || s.clock >= s.current_time + s.picture_seconds)
+           : s.demux_done && (!s.video_read || s.clock >= s.video_read_until + s.picture_seconds));
   const bool audio_done =
       !s.audio.Present() || (s.resampler_flushed && (s.SoundFrames() == 0 || s.clock >= s.SoundEnd()));
   return video_done && audio_done;

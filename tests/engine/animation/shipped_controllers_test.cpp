@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/pose_set.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/state_behaviour.h"
 #include "engine/stepped_engine.h"
@@ -84,6 +85,32 @@ TEST_F(ShippedControllers, EveryControllerAndAllItsClipsRead) {
 // The kitchen's story plays these states by name and hears these events: the short acts go back to
 // rest by themselves, the ones that end a part of the story hold, and each event comes where the
 // story's step needs it.
+// Every composed clip names its rig and poses: they are read once, not once a clip, until the
+// store is emptied (as a reset of the process state does); a rig that is not there is reported each time it
+// is asked for.
+TEST_F(ShippedControllers, RigsAndTheirPosesAreReadOnce) {
+  std::vector<SceneError> errors;
+  const auto rig = Rig::Load("biped", errors);
+  ASSERT_TRUE(rig);
+  const auto poses = PoseSet::Load(*rig, errors);
+  ASSERT_TRUE(poses);
+  EXPECT_EQ(Rig::Load("biped", errors), rig);
+  EXPECT_EQ(PoseSet::Load(*rig, errors), poses);
+  EXPECT_TRUE(errors.empty());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_FALSE(Rig::Load("tripod", errors));
+    EXPECT_EQ(errors.size(), size_t(i + 1));
+  }
+  // A rig made in code is not the loaded one: its poses are read for it, not taken from the store.
+  const auto made = Rig::Make("biped", rig->Bones());
+  const auto made_poses = PoseSet::Load(*made, errors);
+  ASSERT_TRUE(made_poses);
+  EXPECT_NE(made_poses, poses);
+  PoseSet::ForgetLoaded();
+  Rig::ForgetLoaded();
+  EXPECT_NE(Rig::Load("biped", errors), rig);
+}
+
 TEST_F(ShippedControllers, TheKitchenHasTheStatesAndEventsItsStoryCalls) {
   struct Case {
     const char* controller;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "animator_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
@@ -48,6 +50,57 @@ TEST_F(SimpleAnimationTest, PlaysOnceLoopingOrBackAndForth) {
     EXPECT_NEAR(hero->GetTransform().LocalPosition().x, c.x, 1e-4);  // a stopped clip writes nothing
     EXPECT_FALSE(animation->IsPlaying());
   }
+}
+
+// The clip player keeps where its curves write only while the tree keeps its shape: a bone renamed,
+// moved away or destroyed is left alone, one put in its place takes the curve, and a new clip
+// writes by its own paths.
+TEST_F(SimpleAnimationTest, CurvesFollowTheirPathsAsTheTreeChangesAndTheClip) {
+  std::vector<SceneError> errors;
+  const auto lift = [&](const char* path, float y) {
+    auto clip = AnimationClip::Parse(
+        "lift.yaml",
+        fmt::format("length: 1\ncurves: [{{path: {}, property: position.y, keys: [[0, {}], [1, {}]]}}]\n",
+                    path, y, y),
+        errors);
+    EXPECT_TRUE(clip) << (errors.empty() ? "" : errors[0].Text());
+    return clip;
+  };
+  Object* hero = Object::Create("Hero");
+  Object* arm = Object::Create("Arm");
+  arm->SetParent(hero);
+  Object* hand = Object::Create("Hand");
+  hand->SetParent(arm);
+  auto* animation = hero->AddComponent<Animation>();
+  animation->Play(lift("Arm/Hand", 2), PlayMode::Loop);
+  Frame(0.1);
+  EXPECT_FLOAT_EQ(hand->GetTransform().LocalPosition().y, 2);
+
+  const auto moved_then_reset = [&](Object* o) {
+    o->GetTransform().SetLocalPosition({0, 0, 0});
+    Frame(0.1);
+    return o->GetTransform().LocalPosition().y != 0;
+  };
+  hand->SetName("Paw");
+  EXPECT_FALSE(moved_then_reset(hand)) << "renamed";
+  hand->SetName("Hand");
+  EXPECT_TRUE(moved_then_reset(hand));
+  hand->SetParent(hero);
+  EXPECT_FALSE(moved_then_reset(hand)) << "moved out of the arm";
+
+  Object* other = Object::Create("Hand");
+  other->SetParent(arm);
+  EXPECT_TRUE(moved_then_reset(other)) << "a new hand in its place";
+  World::Get().Destroy(*other);
+  World::Get().FlushDestroyed();
+  hand->SetParent(arm);
+  EXPECT_TRUE(moved_then_reset(hand)) << "back after the other one went";
+
+  animation->Play(lift("Arm", 3), PlayMode::Loop);
+  hand->GetTransform().SetLocalPosition({0, 0, 0});
+  Frame(0.1);
+  EXPECT_FLOAT_EQ(arm->GetTransform().LocalPosition().y, 3) << "the new clip's own path";
+  EXPECT_FLOAT_EQ(hand->GetTransform().LocalPosition().y, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <span>
 
 #include "engine/sound/fixture_clips.h"
 #include "engine/sound/recording_output.h"
@@ -147,6 +148,26 @@ TEST(MixerTest, PitchResamplesBetweenFrames) {
     wrap.mixer.Update(200 * kFrame);
     EXPECT_NEAR(wrap.Left(199), loop ? (0.5f + 0.005f) / 2 : 0.5f, 1e-6) << "loop " << loop;
   }
+}
+
+// At pitch 1 on a device at the clips' rate a voice plays its clip's own samples, scaled by its
+// gain and nothing else, across blocks and loops; from between two frames it still blends them.
+TEST(MixerTest, AtTheClipsOwnRateTheSamplesPassUntouched) {
+  const AudioClip clip = RampClip(100);
+  const std::span<const float> samples = clip.Samples();
+  Recorded r;
+  r.mixer.Play(clip, {.volume = 0.5f, .loop = true});
+  r.mixer.Update(1250 * kFrame);  // more than two blocks, twelve passes
+  ASSERT_EQ(r.output.Samples().size(), 1250u * 2);
+  for (size_t i = 0; i < 1250 * 2; ++i)
+    ASSERT_EQ(r.output.Samples()[i], samples[i % 200] * 0.5f) << "sample " << i;
+
+  Recorded between;
+  const VoiceHandle voice = between.mixer.Play(clip);
+  between.mixer.SetPosition(voice, 10.5 * kFrame);
+  between.mixer.Update(2 * kFrame);
+  EXPECT_NEAR(between.Left(0), (samples[20] + samples[22]) / 2, 1e-7);
+  EXPECT_NEAR(between.Left(1), (samples[22] + samples[24]) / 2, 1e-7);
 }
 
 TEST(MixerTest, LoopingVoiceWrapsAndNeverFinishes) {

@@ -286,6 +286,44 @@ TEST_F(MovieDecoderTest, FinishesAfterTheLastPictureAndSoundAndHoldsTheLastPictu
   }
 }
 
+// A film nobody looks at (no screen) decodes no pictures, yet ends on the same step with the same
+// sound, stays small however long it is, and still shows the right picture once one is asked for.
+TEST_F(MovieDecoderTest, AnUnwatchedFilmEndsAlikeAndShowsTheDuePictureWhenAsked) {
+  test::TestFilm long_film;
+  long_film.seconds = 20.0;
+  const std::string short_path = test::ScratchPath("short.mp4"), long_path = test::ScratchPath("long.mp4");
+  ASSERT_TRUE(test::WriteTestFilm(short_path, {}));
+  ASSERT_TRUE(test::WriteTestFilm(long_path, long_film));
+  for (const std::string& path : {short_path, long_path}) {
+    MovieDecoder watched;
+    ASSERT_TRUE(watched.Open(path));
+    const Playback seen = Play(watched, 30.0);
+    ASSERT_TRUE(seen.finished);
+
+    MovieDecoder unwatched;
+    ASSERT_TRUE(unwatched.Open(path));
+    std::vector<float> sound, chunk;
+    size_t steps = 0, most_buffered = 0;
+    for (; !unwatched.Finished() && steps < 30 * 60; ++steps) {
+      chunk.resize(unwatched.AudioFramesAvailable() * 2);
+      const size_t got = unwatched.ReadAudio(chunk.data(), chunk.size() / 2);
+      sound.insert(sound.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got * 2));
+      most_buffered = std::max(most_buffered, unwatched.BufferedBytes());
+      unwatched.Advance(kStep);
+    }
+    EXPECT_EQ(steps + 1, seen.indices.size()) << "the same last step";
+    EXPECT_EQ(sound, seen.sound);
+    EXPECT_LT(most_buffered, 1024u * 1024u);
+    EXPECT_EQ(test::PictureIndex(unwatched.Frame()), seen.indices.back());
+  }
+  MovieDecoder late;
+  ASSERT_TRUE(late.Open(long_path));
+  for (int step = 0; step < 90; ++step) late.Advance(kStep);  // 1.5 s unwatched
+  EXPECT_EQ(test::PictureIndex(late.Frame()), 45);
+  late.Advance(kStep * 2);
+  EXPECT_EQ(test::PictureIndex(late.Frame()), 46) << "then decoded as it plays";
+}
+
 TEST_F(MovieDecoderTest, MemoryStaysWithinTheWindowsThroughALongFilm) {
   test::TestFilm film;
   film.seconds = 40.0;

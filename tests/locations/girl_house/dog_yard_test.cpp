@@ -316,6 +316,8 @@ TEST_F(DogYardTest, LightingTheLanternSendsTheDogToTheWell) {
   click->OnPointerDownEvent(e);
   EXPECT_FALSE(lamp->IsLit());
   EXPECT_EQ(Yard::instance(), nullptr);
+  driver.Seconds(4);
+  EXPECT_GT(FadeCameraSprite::Instance()->GetA(), 0.95f) << "the lantern's light is out of the yard";
 }
 
 TEST_F(DogYardTest, TheWellTakesOneTapForEachStepOfItsClips) {

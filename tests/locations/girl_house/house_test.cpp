@@ -197,6 +197,9 @@ class GramophoneTest : public HouseTest {
     gramophone = o->AddComponent<InteractiveObject_Gramophone>();
     gramophone->Ruchka = Ref<Animator>(make("Crank"));
     gramophone->PlastinkoRot = Ref<Animator>(make("RecordSpin"));
+    notes = Object::Create("Notes");
+    notes->SetActive(false);
+    gramophone->Notes = Ref<Object>(notes);
     house->OnClickOnGramopone.Add(nullptr, std::function<void(int)>([this](int n) { clicks.push_back(n); }));
     Listen(house->OnEndGramophone, "open");
     driver.Frames(2);
@@ -207,6 +210,7 @@ class GramophoneTest : public HouseTest {
     gramophone->OnPointerDown(e);
   }
   InteractiveObject_Gramophone* gramophone = nullptr;
+  Object* notes = nullptr;
   std::vector<int> clicks;
 };
 
@@ -217,21 +221,27 @@ TEST_F(GramophoneTest, FourTapsWindTheRecordToItsPitchAndOpenTheBathroom) {
   Tap();
   Tap();  // while it waits: nothing
   EXPECT_EQ(gramophone->ClickCount(), 1);
+  EXPECT_FALSE(notes->ActiveSelf()) << "no notes before the tune";
   driver.Seconds(2.1);
   ASSERT_EQ(clicks, std::vector<int>{1});
   EXPECT_FLOAT_EQ(gramophone->Music().Pitch(), 0.25f);
+  EXPECT_TRUE(notes->ActiveSelf()) << "notes float from the horn while the record plays";
   for (int n = 2; n <= 4; ++n) {
     SCOPED_TRACE(n);
     ASSERT_TRUE(RunUntil([&] { return gramophone->Clickable(); }, 9));
     Tap();
     EXPECT_EQ(clicks.back(), n) << "the pig hears it at once";
+    driver.Frames(1);
+    EXPECT_FALSE(notes->ActiveSelf()) << "the tune waits for the crank";
     driver.Seconds(1.1);
     EXPECT_FLOAT_EQ(gramophone->Music().Pitch(), 0.25f * static_cast<float>(n));
+    EXPECT_TRUE(notes->ActiveSelf());
   }
   driver.Seconds(1);
   EXPECT_EQ(Raised("open"), 1);
   driver.Seconds(20);
   EXPECT_FALSE(gramophone->Clickable()) << "no fifth tap";
+  EXPECT_FALSE(notes->ActiveSelf()) << "the tune has faded out";
 }
 
 TEST_F(GramophoneTest, BedtimeNeedleWakesThePigUntilTheGramophoneIsOff) {
@@ -323,6 +333,21 @@ TEST_F(PigTest, OnlyTheFirstRightItemsNodLeadsToBubbles) {
   EXPECT_FALSE(pig->Agreeing());
   pig->OnEndAgreeAnimEvent();
   EXPECT_EQ(Raised("bubbles"), 1) << "the house's own bubbles come instead";
+}
+
+TEST_F(PigTest, SheScrubsWithTheSpongeAloneAndPutsItDownAfterHerNod) {
+  Object* sponge = Object::Create("Sponge");
+  sponge->SetActive(false);
+  pig->Sponge = Ref<Object>(sponge);
+  house->CompleteDragBathItem(false);  // the sponge first
+  EXPECT_TRUE(sponge->ActiveSelf());
+  pig->OnEndAgreeAnimEvent();
+  EXPECT_FALSE(sponge->ActiveSelf());
+  house->CompleteDragBathItem(true);  // then the shampoo
+  EXPECT_FALSE(sponge->ActiveSelf()) << "the shampoo foams her head instead";
+  house->isReadyBathItems = true;
+  house->EndTowel();
+  EXPECT_FALSE(sponge->ActiveSelf()) << "nor for a towel";
 }
 
 TEST_F(PigTest, OwnPoseStaysAtTheCarriersOrigin) {

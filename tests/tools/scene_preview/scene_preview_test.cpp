@@ -209,6 +209,10 @@ TEST(FurnishedScenes, AreWholeAndWithinBudgetOnEveryScreenShape) {
       // The stage of the picture of the whole cast; narrower screens leave out the dog and the goat
       // at its ends.
       {"CastStage", nullptr, {}, 10},
+      // The girl's room, the dog yard and the goat yard at their first stations.
+      {"SceneLocationPirtaHouse", nullptr, {}, 10},
+      {"SceneLocationPirtaHome_Dog", nullptr, {}, 15},
+      {"SceneLocationPirtaHome_Goat", nullptr, {}, 15},
   };
   for (const Case& c : cases) {
     // Behind the scene the camera clears to magenta, a colour nothing in it comes near.

@@ -4,6 +4,7 @@
 #include "content/sound/audio_controller_base.h"
 #include "engine/core/random.h"
 #include "game/input/clickable_component.h"
+#include "game/scene/fade_camera_sprite.h"
 #include "locations/girl_house/dog_yard/dog_yard_story.h"
 #include "locations/girl_house/dog_yard/yard_camera.h"
 
@@ -13,6 +14,8 @@ namespace {
 using Yard = SceneManager_PirtaHome_Dog;
 using Lamp = InteractiveObject_Lamp;
 using Well = InteractiveObject_Well;
+
+constexpr float kLightsOutSpeed = 1.5f;  // the darkness's speed as the lantern goes out
 
 void Sound(const char* name) { AudioController::PlaySound(name, StreamGroup::FX, 1, false); }
 void Say(const char* name) { AudioControllerBase::PlayVoice(name, 1, false); }
@@ -69,6 +72,8 @@ void Lamp::OnOffTap(PointerEventData&) {
   Sound("click_sound");
   Sound("complete_sound");
   Show(LanternLight, false);
+  // The lantern's warm pool goes with its flame, and the yard falls to the moon's blue.
+  if (FadeCameraSprite* darkness = FadeCameraSprite::Instance()) darkness->FadeSetA(1, kLightsOutSpeed);
   if (Yard* yard = Yard::instance()) yard->SwitchOffLamp();
 }
 

@@ -48,8 +48,14 @@ void Gramophone::PlaceAt(const Ref<Object>& target) {
 }
 
 void Gramophone::SetSpeed(float speed) {
+  speed_ = speed;
   if (Ruchka) Ruchka->SetSpeed(speed);
   if (PlastinkoRot) PlastinkoRot->SetSpeed(speed);
+}
+
+void Gramophone::OnUpdate() {
+  const bool playing = music.IsPlaying() && speed_ > 0;
+  if (Notes && Notes->ActiveSelf() != playing) Notes->SetActive(playing);
 }
 
 void Gramophone::OnActivateGramophone() {

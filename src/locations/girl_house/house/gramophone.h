@@ -39,6 +39,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   Ref<Animator> PlastinkoRot;
   Ref<Object> TargetPlastinko;
   Ref<Object> TargetSleep;
+  Ref<Object> Notes;  // music notes floating from the horn, shown while the record plays
   int maxClicks = kMaxClicks;
 
   bool Clickable() const { return clickable; }
@@ -48,6 +49,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
 
   void OnCreate() override;
   void OnDestroy() override { StopAllTasks(); }
+  void OnUpdate() override;
   void OnPointerDown(PointerEventData& e) override;
 
   template <class D>
@@ -59,6 +61,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
     d.Field("PlastinkoRot", &G::PlastinkoRot);
     d.Field("TargetPlastinko", &G::TargetPlastinko);
     d.Field("TargetSleep", &G::TargetSleep);
+    d.Field("Notes", &G::Notes);
   }
 
  private:
@@ -84,6 +87,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   bool clickable = false;
   bool readyToTurnOff = false;
   int clickCount = 0;
+  float speed_ = 1;  // the record's and the crank's speed; 0 while the tune waits
   PlayingSound music;
   TaskScheduler::TaskId voice_reminder = 0;
 };

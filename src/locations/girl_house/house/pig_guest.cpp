@@ -262,6 +262,12 @@ void Pig::OnEndBathPointAnimEvent() {
 void Pig::OnRightDragBathItem() {
   Trigger("Agree");
   agree = true;
+  // A right bath item that is not the shampoo is the sponge: she scrubs with it while she agrees.
+  House* house = House::Instance();
+  if (!house || house->isReadyBathItems) return;
+  const bool sponge = house->currentShampoo == shampoosSeen;
+  shampoosSeen = house->currentShampoo;
+  if (sponge && Sponge) Sponge->SetActive(true);
 }
 
 void Pig::OnWrongDragBathItem() { Trigger("Disagree"); }
@@ -272,6 +278,7 @@ void Pig::OnStartAgreeAnimEvent() {
 }
 
 void Pig::OnEndAgreeAnimEvent() {
+  if (Sponge) Sponge->SetActive(false);
   House* house = House::Instance();
   if (!agree || !house || house->isReadyBathItems) return;
   house->StartBubbles();

@@ -44,6 +44,7 @@ class GameCharacter_Tovelina : public Component {
   Ref<Object> TargetBathroom2;
   Ref<Object> TargetBathroom3;
   Ref<Object> TargetSleep;
+  Ref<Object> Sponge;  // the sponge in her paw, scrubbing while she agrees to it
 
   int CurrentClick() const { return currentClick; }
   bool Agreeing() const { return agree; }
@@ -108,6 +109,7 @@ class GameCharacter_Tovelina : public Component {
     d.Field("TargetBathroom2", &P::TargetBathroom2);
     d.Field("TargetBathroom3", &P::TargetBathroom3);
     d.Field("TargetSleep", &P::TargetSleep);
+    d.Field("Sponge", &P::Sponge);
     d.Method("OnAppearAnimEvent", &P::OnAppearAnimEvent);
     d.Method("OnApearEndAnimEvent", &P::OnApearEndAnimEvent);
     d.Method("OnSneakStartAnimEvent", &P::OnSneakStartAnimEvent);
@@ -182,6 +184,7 @@ class GameCharacter_Tovelina : public Component {
   int currentClick = 0;
   bool started = false;
   bool agree = false;
+  int shampoosSeen = 0;  // shampoos among the right items she has agreed to
 };
 
 }  // namespace engine
