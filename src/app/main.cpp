@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "app/developer_trace.h"
 #include "app/game.h"
 #include "app/vibration_stand_in.h"
 #include "platform/desktop.h"
@@ -64,12 +66,20 @@ int main(int argc, char** argv) {
   if (options.identity == "android")
     if (platform::PluginRegistry* plugins = platform::DesktopPlugins(*device))
       engine::VibrationStandIn::Register(*plugins, device->GetFiles().DataFolder());
-  engine::Game game(*device);
+  // A developer's switch: the game's happenings as playtest traces them, on standard output.
+  std::optional<engine::DeveloperTrace> trace;
+  if (engine::DeveloperTrace::Wanted()) trace.emplace(*device);
+  engine::Game game(trace ? trace->Device() : *device);
+  if (trace) trace->FollowGame();
   std::string error;
   if (!game.Boot(error)) {
     std::fprintf(stderr, "lamplight: %s\n", error.c_str());
     return 1;
   }
-  while (game.Running()) game.Frame();
+  if (trace) trace->Booted();
+  while (game.Running()) {
+    game.Frame();
+    if (trace) trace->FrameEnded();
+  }
   return 0;
 }

@@ -34,6 +34,7 @@
 #include "script_player.h"
 #include "services/ads/ads_manager.h"
 #include "touch_log.h"
+#include "touch_recorder.h"
 #include "trace.h"
 #include "tracing_platform.h"
 #include "world_file.h"
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
       "window open) to the location map and taps through it to the place, until its scene is active.\n"
       "PLACE: {}.",
       engine::MapPlaceNames()));
-  std::string script_path, size = "1280x720", identity = "linux", locale = "en", data, world_path, film_path;
+  std::string script_path, size = "1280x720", identity = "linux", locale = "en", data, world_path, film_path,
+                           touches_path;
   std::string first_scene(engine::Game::kBootScene);
   bool verbose = VerboseFromEnvironment();
   uint64_t seed = 1;
@@ -146,6 +148,9 @@ int main(int argc, char** argv) {
   app.add_option("--now", now, "Wall clock at the start, in Unix seconds");
   app.add_option("--fps", fps, "Frames to the simulated second")->check(CLI::Range(1, 1000));
   app.add_option("--film", film_path, "Film the run, picture and sound, to FILE.mp4");
+  app.add_option(
+      "--touches", touches_path,
+      "Write the fingers' moves and the back key to FILE, timed from each scene change, for a replay");
   app.add_option("--world", world_path, "YAML world: stored settings, device, web answers, ads, access code");
   app.add_option("--scene", first_scene, "Start in this scene (scenes/NAME.yaml) instead of the boot scene");
   app.add_flag("--verbose", verbose,
@@ -231,6 +236,15 @@ int main(int argc, char** argv) {
   // Pictures are drawn on the device's offscreen context, which outlives this.
   engine::SceneDrawing drawing;
   engine::ScriptPlayer player(device, game, trace, drawing, engine::PointerRaycast(), {width, height}, seed);
+  std::optional<engine::TouchRecorder> touches;
+  if (!touches_path.empty()) {
+    touches.emplace(touches_path);
+    if (!touches->IsOpen()) {
+      std::cerr << fmt::format("playtest: cannot write the touches to {}\n", touches_path);
+      return kUsageError;
+    }
+    player.SetInputLog([&](const platform::InputEvent& e) { touches->Input(e, trace.Seconds()); });
+  }
   if (verbose) player.SetActionLog([](const std::string& line) { std::cerr << line << '\n'; });
   engine::Log::AddListener([&](engine::LogLevel level, std::string_view line) {
     if (level == engine::LogLevel::Info) trace.Record("log", line);
@@ -238,7 +252,9 @@ int main(int argc, char** argv) {
     if (level == engine::LogLevel::Error) trace.Record("error", line);
   });
   engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
-    if (now_active) trace.Record("scene", now_active->Name());
+    if (!now_active) return;
+    trace.Record("scene", now_active->Name());
+    if (touches) touches->SceneBecameActive(now_active->Name(), trace.Seconds());
   });
   engine::Application::Quitting().Add(nullptr, [&] { trace.Record("quit", ""); });
 
@@ -249,6 +265,7 @@ int main(int argc, char** argv) {
   }
   // Booting raises no scene change, yet a trace starts with the scene the game shows.
   trace.Record("scene", engine::World::Get().ActiveScene()->Name());
+  if (touches) touches->SceneBecameActive(engine::World::Get().ActiveScene()->Name(), trace.Seconds());
 
   engine::FilmRecorder film;
   if (!film_path.empty()) {

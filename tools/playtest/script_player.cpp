@@ -77,19 +77,24 @@ void ScriptPlayer::AfterFrame() {
   if (after_frame_) after_frame_();
 }
 
+void ScriptPlayer::Give(platform::InputEvent e) {
+  if (input_log_) input_log_(e);
+  device_.GetInput().Push(std::move(e));
+}
+
 void ScriptPlayer::Push(Type type, Point at, int pointer) {
   platform::InputEvent e;
   e.type = type;
   e.pointer = pointer;
   e.x = at.x, e.y = at.y;
-  device_.GetInput().Push(std::move(e));
+  Give(std::move(e));
 }
 
 void ScriptPlayer::PushKey(Type type, platform::Key key) {
   platform::InputEvent e;
   e.type = type;
   e.key = key;
-  device_.GetInput().Push(std::move(e));
+  Give(std::move(e));
 }
 
 bool ScriptPlayer::Resolve(const ScriptCommand::Target& target, Point& out, std::string& error) const {
@@ -138,7 +143,7 @@ bool ScriptPlayer::PlayToddler(const ScriptCommand& command, std::string& error)
         if (e.type == Type::PointerMove) fingers[e.pointer].x = e.x, fingers[e.pointer].y = e.y;
         if (e.type == Type::PointerUp) fingers.erase(e.pointer);
         if (e.type == Type::KeyDown || e.type == Type::KeyUp) back_held = e.type == Type::KeyDown;
-        device_.GetInput().Push(platform::InputEvent(e));
+        Give(e);
       }
       Step(1);
       ++frame;
@@ -337,7 +342,7 @@ bool ScriptPlayer::Play(const ScriptCommand& command, std::string& error) {
       platform::InputEvent e;
       e.type = Type::Text;
       e.text = command.text;
-      device_.GetInput().Push(std::move(e));
+      Give(std::move(e));
       Step(1);
       return true;
     }

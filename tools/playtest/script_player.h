@@ -32,6 +32,8 @@ class ScriptPlayer {
   void SetAfterFrame(std::function<void()> after_frame) { after_frame_ = std::move(after_frame); }
   // Told one line for each toddler action, as it begins.
   void SetActionLog(std::function<void(const std::string&)> log) { action_log_ = std::move(log); }
+  // Told each input event as it is given to the device, such as to record the fingers' moves.
+  void SetInputLog(std::function<void(const platform::InputEvent&)> log) { input_log_ = std::move(log); }
   // False with a reason when the command cannot be played.
   bool Play(const ScriptCommand& command, std::string& error);
   // Closes the game as the system does, and runs it until it has quit.
@@ -53,6 +55,7 @@ class ScriptPlayer {
   void Objects();
   void Push(platform::InputEvent::Type type, Point at, int pointer = 0);
   void PushKey(platform::InputEvent::Type type, platform::Key key);
+  void Give(platform::InputEvent e);  // to the device, told to the input log first
 
   platform::SimulatedPlatform& device_;
   Game& game_;
@@ -62,6 +65,7 @@ class ScriptPlayer {
   TargetFinder toddler_targets_;  // coarser, as it is asked before every aimed action
   Toddler toddler_;
   std::function<void(const std::string&)> action_log_;
+  std::function<void(const platform::InputEvent&)> input_log_;
   Screen screen_;
   std::function<void()> after_frame_;
   size_t urls_told_ = 0;

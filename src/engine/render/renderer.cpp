@@ -109,8 +109,10 @@ bool OnLayer(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 &&
 struct Renderer::Impl {
   platform::GraphicsContext& context;
   Gl gl;
-  // Lit programs, indexed by per_pixel * 2 + skinned.
-  std::array<ShaderProgram, 4> lit;
+  // Lit programs, indexed by textured * 4 + per_pixel * 2 + skinned. Most meshes carry their
+  // colours in their vertices; sampling a white picture for them would cost a software rasteriser
+  // a tenth of its work.
+  std::array<ShaderProgram, 8> lit;
   ShaderProgram quad;
   GLuint white = 0;
   GLuint bones_buffer = 0;
@@ -154,16 +156,19 @@ struct Renderer::Impl {
                              missing.front()));
       return false;
     }
-    for (int per_pixel = 0; per_pixel < 2; ++per_pixel) {
-      for (int skinned = 0; skinned < 2; ++skinned) {
-        ShaderProgram& program = lit[per_pixel * 2 + skinned];
-        const std::string name =
-            fmt::format("lit{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "");
-        if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned),
-                           ShaderSources::LitFragment(per_pixel))) {
-          return false;
+    for (int textured = 0; textured < 2; ++textured) {
+      for (int per_pixel = 0; per_pixel < 2; ++per_pixel) {
+        for (int skinned = 0; skinned < 2; ++skinned) {
+          ShaderProgram& program = lit[textured * 4 + per_pixel * 2 + skinned];
+          const std::string name = fmt::format("lit{}{}{}", per_pixel ? " per pixel" : "",
+                                               skinned ? " skinned" : "", textured ? " textured" : "");
+          if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned),
+                             ShaderSources::LitFragment(per_pixel, textured))) {
+            return false;
+          }
+          if (skinned)
+            gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
         }
-        if (skinned) gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
       }
     }
     if (!quad.Build(gl, "quad", ShaderSources::QuadVertex(), ShaderSources::QuadFragment())) return false;
@@ -362,8 +367,7 @@ struct Renderer::Impl {
 
   // ---- drawing
 
-  void SetLook(ShaderProgram& program, const Look& look, const glm::vec3& eye, const glm::mat4& view_proj,
-               const glm::ivec4& viewport) {
+  void SetLook(ShaderProgram& program, const Look& look, const glm::vec3& eye, const glm::mat4& view_proj) {
     gl.UseProgram(program.Id());
     const auto vec3 = [&](const char* name, const glm::vec3& v) {
       gl.Uniform3fv(program.Location(name), 1, glm::value_ptr(v));
@@ -381,8 +385,6 @@ struct Renderer::Impl {
     vec3("u_rim_direction", glm::normalize(look.rim_direction));
     vec3("u_rim_colour", look.rim_colour);
     vec3("u_vignette", look.vignette);
-    const glm::vec4 pixels(viewport);
-    gl.Uniform4fv(program.Location("u_viewport"), 1, glm::value_ptr(pixels));
     const int points = std::clamp(look.point_count, 0, Look::kMaxPointLights);
     std::array<glm::vec4, Look::kMaxPointLights> positions{};
     std::array<glm::vec3, Look::kMaxPointLights> colours{};
@@ -405,8 +407,7 @@ struct Renderer::Impl {
     float depth;
   };
 
-  void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj,
-                  const glm::ivec4& viewport) {
+  void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj) {
     const Frustum frustum(view_proj);
     std::vector<PartDraw> opaque;
     std::vector<PartDraw> translucent;
@@ -424,26 +425,31 @@ struct Renderer::Impl {
       const float depth = glm::dot(centre - camera.position, camera.Forward());
       const bool faded =
           draw.material.Colour("tint", glm::vec4(1)).a < 1.0f || draw.material.Float("albedo_alpha", 0) > 0;
+      const bool textured = Texture(draw.material.Texture("albedo")).first != white;
       for (const GpuPart& part : mesh.parts) {
         if (part.part.index_count == 0) continue;
-        const int program = (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
+        const int program =
+            (textured ? 4 : 0) + (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
         (part.translucent || faded ? translucent : opaque).push_back({&draw, &mesh, &part, program, depth});
       }
     }
+    // Grouped by the way they are lit, nearest first; whether a picture is sampled does not
+    // change the order.
     std::stable_sort(opaque.begin(), opaque.end(), [](const PartDraw& a, const PartDraw& b) {
-      return a.program != b.program ? a.program < b.program : a.depth < b.depth;
+      const int a_kind = a.program % 4, b_kind = b.program % 4;
+      return a_kind != b_kind ? a_kind < b_kind : a.depth < b.depth;
     });
     std::stable_sort(translucent.begin(), translucent.end(),
                      [](const PartDraw& a, const PartDraw& b) { return a.depth > b.depth; });
 
-    std::array<bool, 4> ready{};
+    std::array<bool, 8> ready{};
     const auto draw_parts = [&](const std::vector<PartDraw>& parts) {
       int current = -1;
       const MeshDraw* current_draw = nullptr;
       for (const PartDraw& p : parts) {
         ShaderProgram& program = lit[p.program];
         if (!ready[p.program]) {
-          SetLook(program, frame.look, camera.position, view_proj, viewport);
+          SetLook(program, frame.look, camera.position, view_proj);
           ready[p.program] = true;
           current = p.program;
           current_draw = nullptr;
@@ -570,7 +576,9 @@ struct Renderer::Impl {
     const glm::mat4 to_world = glm::inverse(view_proj);
     BeginQuads(view_proj);
     for (const Sprite& s : frame.sprites) {
-      if (!OnLayer(camera.layer_mask, s.layer)) continue;
+      // A clear sprite changes nothing in any blend (the quad's colour is premultiplied), but a
+      // full-view one, such as the darkness by day, would still be shaded over every pixel.
+      if (!OnLayer(camera.layer_mask, s.layer) || s.colour.a <= 0) continue;
       glm::vec3 u = s.axis_u;
       glm::vec3 v = s.axis_v;
       glm::vec3 centre = s.position;
@@ -593,7 +601,7 @@ struct Renderer::Impl {
               s.texture, s.blend, s.depth_test);
     }
     for (const Line& line : frame.lines) {
-      if (!OnLayer(camera.layer_mask, line.layer)) continue;
+      if (!OnLayer(camera.layer_mask, line.layer) || line.colour.a <= 0) continue;
       const glm::vec3 along = line.to - line.from;
       const glm::vec3 toward = camera.projection == View::Projection::kOrthographic
                                    ? forward
@@ -738,7 +746,7 @@ struct Renderer::Impl {
       }
       const glm::mat4 view_proj =
           camera->ProjectionMatrix(float(rect.z) / float(rect.w)) * camera->ViewMatrix();
-      DrawMeshes(frame, *camera, view_proj, rect);
+      DrawMeshes(frame, *camera, view_proj);
       DrawSprites(frame, *camera, view_proj);
     }
     gl.BindFramebuffer(GL_FRAMEBUFFER, screen_framebuffer);

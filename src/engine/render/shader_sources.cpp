@@ -19,6 +19,13 @@ uniform vec4 u_point_position[4];  // xyz, radius
 uniform vec3 u_point_colour[4];
 uniform int u_point_count;
 
+#define POINT_LIGHT(i)                                                                             \
+  if ((i) < u_point_count) {                                                                       \
+    vec3 to_point = u_point_position[i].xyz - p;                                                   \
+    float falloff = dot(to_point, to_point) / (u_point_position[i].w * u_point_position[i].w);    \
+    lamp += u_point_colour[i] * Wrapped(dot(n, normalize(to_point)), 0.5) / (1.0 + 3.0 * falloff); \
+  }
+
 // Light wrapped past the terminator, so round things stay soft: 0 at `wrap` behind, 1 facing.
 float Wrapped(float n_dot_l, float wrap) { return clamp((n_dot_l + wrap) / (1.0 + wrap), 0.0, 1.0); }
 
@@ -47,11 +54,17 @@ vec3 LightSurface(vec3 p, vec3 n, vec3 colour, vec3 baked, vec3 material, out ve
   to_lamp *= inversesqrt(max(lamp_distance2, 1e-6));
   vec3 lamp = u_lamp_colour * Wrapped(dot(n, to_lamp), 0.4) / (1.0 + 0.75 * lamp_distance2) *
               (0.15 + 0.85 * baked.z);
-  for (int i = 0; i < u_point_count; ++i) {
-    vec3 to_point = u_point_position[i].xyz - p;
-    float falloff = dot(to_point, to_point) / (u_point_position[i].w * u_point_position[i].w);
-    lamp += u_point_colour[i] * Wrapped(dot(n, normalize(to_point)), 0.5) / (1.0 + 3.0 * falloff);
-  }
+#ifdef PER_PIXEL
+  // A software rasteriser fetches every uniform of a fragment lane by lane: only the lights
+  // there are.
+  for (int i = 0; i < u_point_count; ++i) POINT_LIGHT(i)
+#else
+  // Constant indices let a vertex read the arrays once for all lanes.
+  POINT_LIGHT(0)
+  POINT_LIGHT(1)
+  POINT_LIGHT(2)
+  POINT_LIGHT(3)
+#endif
 
   vec3 fill = mix(u_fill_below, u_fill_above, n.y * 0.5 + 0.5) * occlusion;
   vec3 incoming = fill + (u_key_colour * key * baked.y * pool + lamp) * (0.3 + 0.7 * occlusion);
@@ -69,13 +82,14 @@ vec3 LightSurface(vec3 p, vec3 n, vec3 colour, vec3 baked, vec3 material, out ve
 )";
 
 // The finish of every lit fragment: a soft shoulder above 0.8 and a violet vignette. The
-// vignette's place on screen comes from the fragment itself (not from the vertices, which may lie
-// behind the camera).
+// vignette's place on screen comes from the clip coordinates interpolated to the fragment, exact
+// even where a triangle's corners lie behind the camera (the divide is the fragment's own), and
+// cheaper for a software rasteriser than reading the viewport from uniforms.
 constexpr std::string_view kFinish = R"(
 uniform vec3 u_vignette;
-uniform vec4 u_viewport;  // pixels: x, y, width, height
+in vec3 v_clip;  // x, y, w
 vec3 Finish(vec3 c) {
-  vec2 ndc = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw * 2.0 - 1.0;
+  vec2 ndc = v_clip.xy / v_clip.z;
   vec3 over = max(c - 0.8, 0.0);
   c = min(c, 0.8) + over / (1.0 + over * 3.6);
   float v = dot(ndc, ndc) * 0.5;
@@ -103,6 +117,7 @@ uniform float u_emission;
 uniform float u_gloss;
 
 out vec2 v_uv;
+out vec3 v_clip;
 #ifdef PER_PIXEL
 centroid out vec3 v_position;
 centroid out vec3 v_normal;
@@ -126,6 +141,7 @@ void main() {
   vec3 world = (u_model * local).xyz;
   vec3 n = normalize(mat3(u_normal_matrix) * normal);
   gl_Position = u_view_proj * vec4(world, 1.0);
+  v_clip = gl_Position.xyw;
   v_uv = a_uv;
   vec3 colour = a_colour.rgb * u_tint.rgb;
   vec4 material = vec4(a_material.x * u_gloss, a_material.y, min(a_material.z + u_emission, 1.0), a_material.w * u_tint.a);
@@ -161,7 +177,11 @@ centroid in float v_alpha;
 out vec4 o_colour;
 
 void main() {
+#ifdef TEXTURED
   vec4 albedo = texture(u_albedo, v_uv);
+#else
+  vec4 albedo = vec4(1.0);  // as the white picture would give, without sampling it
+#endif
   vec3 texel = albedo.rgb;
 #ifdef PER_PIXEL
   vec3 specular;
@@ -174,7 +194,9 @@ void main() {
   vec3 c = texel * v_lit;
   float alpha = v_alpha;
 #endif
+#ifdef TEXTURED
   alpha *= mix(1.0, albedo.a, u_albedo_alpha);
+#endif
   o_colour = vec4(Finish(c) * alpha, alpha);
 }
 )";
@@ -222,9 +244,10 @@ std::string ShaderSources::LitVertex(bool per_pixel, bool skinned) {
   return source;
 }
 
-std::string ShaderSources::LitFragment(bool per_pixel) {
+std::string ShaderSources::LitFragment(bool per_pixel, bool textured) {
   std::string source(kHeader);
   source += Defines(per_pixel, false);
+  if (textured) source += "#define TEXTURED\n";
   if (per_pixel) source += kLight;
   source += kFinish;
   source += kLitFragmentMain;

@@ -5,9 +5,10 @@ namespace engine {
 
 // GLSL ES 3.00 sources of the renderer's programs, put together from shared pieces.
 struct ShaderSources {
-  // The lit look for meshes; per_pixel lights each fragment, otherwise each vertex.
+  // The lit look for meshes; per_pixel lights each fragment, otherwise each vertex. An untextured
+  // fragment takes white for its picture without sampling one.
   static std::string LitVertex(bool per_pixel, bool skinned);
-  static std::string LitFragment(bool per_pixel);
+  static std::string LitFragment(bool per_pixel, bool textured = true);
   // Textured, coloured quads: sprites, lines, particles and the 2D layer.
   static std::string QuadVertex();
   static std::string QuadFragment();

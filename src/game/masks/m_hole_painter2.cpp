@@ -130,13 +130,15 @@ void mHolePainter2::Stamp(glm::vec2 uv) {
   const float scale = float(picture_->Width());
   const float radius = kBrushRadius * kPictureTexels;
   const glm::vec2 centre = uv * scale;
-  // A soft rim one picture texel wide, or half the brush on a fluffy layer.
-  const float rim = soft_cover ? radius * 0.5f : 1.0f;
+  // A soft round brush: bare in its middle, thinning out over a rim nearly as wide as the brush, so
+  // that a stroke wipes a trail with soft sides and round ends, never a hard-edged strip.
+  const float rim = radius * 0.9f;
   const float reach = radius + rim * 0.5f + 1;
   for (int y = static_cast<int>(centre.y - reach); y <= static_cast<int>(centre.y + reach); ++y) {
     for (int x = static_cast<int>(centre.x - reach); x <= static_cast<int>(centre.x + reach); ++x) {
       const float d = glm::distance(glm::vec2(x + 0.5f, y + 0.5f), centre);
-      const float cover = std::clamp((d - radius) / rim + 0.5f, 0.0f, 1.0f);
+      const float linear = std::clamp((d - radius) / rim + 0.5f, 0.0f, 1.0f);
+      const float cover = linear * linear * (3 - 2 * linear);
       Image::Texel t = picture_->Get(x, y);
       t.a = static_cast<std::uint8_t>(std::min<float>(t.a, cover * 255));
       picture_->Set(x, y, t);

@@ -1,12 +1,42 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <dlfcn.h>
+
 #include <charconv>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "platform/standin/standin_notifications.h"
 
 namespace platform {
+namespace {
+
+// As the X library's own handler ends a program that has lost its display.
+constexpr int kDisplayLostStatus = 1;
+LogSink* lost_display_log = nullptr;
+SettingsStore* lost_display_settings = nullptr;
+
+// The X library meets a lost display inside any call, in the middle of a frame, and its own
+// handler then calls exit(): the static parts of the game would be torn down under the living
+// rest, in no order. This one keeps the settings and ends the program at once instead.
+int EndOnLostDisplay(void* /*display*/) {
+  if (lost_display_log) lost_display_log->Write(LogLevel::Warning, "the display went away; the game ends");
+  if (lost_display_settings) lost_display_settings->Save();
+  std::_Exit(kDisplayLostStatus);
+}
+
+// SDL loads the X library itself, so its handler is set by name, and only where it is loaded.
+void HandleLostDisplay() {
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  using SetHandler = Handler (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(x11, "XSetIOErrorHandler"))) set(&EndOnLostDisplay);
+  dlclose(x11);
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(const Options& options)
     : input_(*this, options.identity == "android" || options.identity == "ios"),
@@ -49,6 +79,11 @@ SdlPlatform::SdlPlatform(const Options& options)
     return;
   }
   device_.SetWindow(window_);
+  if (driver == "x11") {
+    lost_display_log = &log_;
+    lost_display_settings = settings_.get();
+    HandleLostDisplay();
+  }
   screen_ = SdlScreen::Create(window_);
   if (!screen_) log_.Write(LogLevel::Warning, fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError()));
   // Vsync paces frames; without it the clock holds them to 60 a second.
@@ -56,6 +91,8 @@ SdlPlatform::SdlPlatform(const Options& options)
 }
 
 SdlPlatform::~SdlPlatform() {
+  lost_display_log = nullptr;
+  lost_display_settings = nullptr;
   screen_.reset();
   if (window_) SDL_DestroyWindow(window_);
   if (video_) SDL_Quit();

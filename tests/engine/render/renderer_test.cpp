@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,6 +63,53 @@ TEST_F(RenderTest, LitSphereIsBrighterTowardTheKeyAndLampOffIsDarker) {
     const Image lit = Draw(frame);
     EXPECT_GT(Luma(AtScreen(dark, key_side)), Luma(AtScreen(dark, lamp_side)) + 20) << int(shading);
     EXPECT_GT(Luma(AtScreen(lit, lamp_side)), Luma(AtScreen(dark, lamp_side)) + 20) << int(shading);
+  }
+}
+
+// Each of the four point lights reaches a surface lit either way, and only while it is counted.
+TEST_F(RenderTest, EveryPointLightSlotLightsBothKindsOfShadingWhileCounted) {
+  Frame frame;
+  frame.views.push_back(FrontCamera());
+  frame.look.lamp_intensity = 0;
+  frame.look.key_colour = glm::vec3(0);
+  for (Shading shading : {Shading::kMatte, Shading::kPerPixel}) {
+    MeshData sphere = MakeSphere(1, {0.8f, 0.8f, 0.8f}, 48);
+    sphere.parts[0].shading = shading;
+    frame.meshes = {{renderer_->Upload(sphere), glm::mat4(1), {}, 0, {}}};
+    const glm::vec2 facing(frame.views[0].WorldToScreen({0, 0, -1}, {kWidth, kHeight}));
+    for (int slot = 0; slot < Look::kMaxPointLights; ++slot) {
+      for (PointLight& light : frame.look.points) light = {{0, 0, -10}, glm::vec3(0), 1};
+      frame.look.points[slot] = {{0, 0, -1.6f}, {3, 3, 3}, 2};
+      frame.look.point_count = slot;
+      const Image uncounted = Draw(frame);
+      frame.look.point_count = slot + 1;
+      const Image counted = Draw(frame);
+      EXPECT_GT(Luma(AtScreen(counted, facing)), Luma(AtScreen(uncounted, facing)) + 20)
+          << int(shading) << " slot " << slot;
+    }
+  }
+}
+
+// A mesh without a picture looks as it would with a white one.
+TEST_F(RenderTest, AnUntexturedMeshMatchesOneWithAWhitePicture) {
+  Image white(4, 4, {255, 255, 255, 255});
+  Frame frame;
+  frame.views.push_back(FrontCamera());
+  for (Shading shading : {Shading::kMatte, Shading::kPerPixel}) {
+    MeshData sphere = MakeSphere(1, {0.8f, 0.5f, 0.3f}, 32);
+    sphere.parts[0].shading = shading;
+    frame.meshes = {{renderer_->Upload(sphere), glm::mat4(1), {}, 0, {}}};
+    const Image plain = Draw(frame);
+    frame.meshes[0].material.SetTexture("albedo", &white).SetFloat("albedo_alpha", 0);
+    const Image pictured = Draw(frame);
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Image::Texel a = plain.Get(x, y), b = pictured.Get(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_LE(worst, 1) << int(shading);
   }
 }
 

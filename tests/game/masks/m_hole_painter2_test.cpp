@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
@@ -138,6 +140,28 @@ TEST(HolePainterSoftCover, IsASoftOvalAndWipesSoftRoundTrails) {
   const int ring = cover.Get(mid + static_cast<int>(brush), mid).a;
   EXPECT_GT(ring, 0);
   EXPECT_LT(ring, 255);
+}
+
+// Any layer's brush is soft and round: a rub bares the middle under the finger, thins out over a
+// rim near the brush's edge, and leaves the cover whole beyond it, along and across the stroke.
+TEST_F(HolePainterTest, TheBrushIsSoftAndRound) {
+  const Image& cover = painter->Cover();
+  const glm::vec2 centre = glm::vec2(cover.Width()) * 0.5f;
+  stage.Down(stage.At(glm::vec2{0, 0}));
+  stage.driver.Frame();
+  const float brush = mHolePainter2::kBrushRadius * mHolePainter2::kPictureTexels;
+  const int mid = static_cast<int>(centre.x);
+  for (const glm::ivec2 direction : {glm::ivec2{1, 0}, glm::ivec2{0, 1}}) {
+    auto at = [&](float reach) {
+      const glm::ivec2 p = glm::ivec2(mid) + direction * static_cast<int>(brush * reach);
+      return static_cast<int>(cover.Get(p.x, p.y).a);
+    };
+    EXPECT_EQ(at(0), 0);
+    EXPECT_GT(at(0.9f), 0) << "the rim thins out, it does not end in a hard edge";
+    EXPECT_LT(at(0.9f), at(1.1f));
+    EXPECT_LT(at(1.1f), 255);
+    EXPECT_EQ(at(1.6f), 255);
+  }
 }
 
 }  // namespace

@@ -318,6 +318,28 @@ TEST_F(BedtimeTest, FireBearRaisesTheGlowToItsTopAndHandsOverOnce) {
   EXPECT_EQ(first, 1);
 }
 
+// The girl at the foot of the stairs asks for light while the camera glides to her: the room keeps
+// its dim light all the while, with no frame of darkness over the whole screen.
+TEST_F(BedtimeTest, AskingForLightKeepsTheRoomLitThroughTheMove) {
+  Object* holder = Object::Create("Holder");
+  Object* o = Object::Create("Girl");
+  o->SetParent(holder, false);
+  auto* girl = o->AddComponent<GameCharacter_Pirta_FirstFlour>();
+  FadeCameraSprite* darkness = FadeCameraSprite::Instance();
+  darkness->SetA(Sleep::kOpeningDarkness);
+  driver.Frames(2);
+  int hidden = 0;
+  Count(sleep->OnPirtaAskingBear, hidden);
+  girl->OnEndRun_Stares();
+  float darkest = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    driver.Frames(1);
+    darkest = std::max(darkest, darkness->GetA());
+  }
+  EXPECT_EQ(hidden, 1) << "the table is put away and the camera moves on";
+  EXPECT_LE(darkest, Sleep::kOpeningDarkness + 0.01f);
+}
+
 TEST_F(BedtimeTest, GirlWondersWithTheOtherLineTheSecondTime) {
   Object* holder = Object::Create("Holder");
   Object* o = Object::Create("Girl");

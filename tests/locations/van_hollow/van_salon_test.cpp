@@ -234,15 +234,41 @@ TEST_F(VanSalonTest, StarsCountOnceEachAndTheMoonOnlyGongs) {
     star = Object::Create("Star")->AddComponent<UIMG_InteractiveImage>();
     star->View = view;
   }
+  // The tally: one place per star, each lit by its own trigger.
+  std::vector<SceneError> errors;
+  auto tally_controller =
+      AnimatorController::Parse("tally.controller.yaml",
+                                "parameters: [{name: Active Trigger, type: trigger}]\n"
+                                "clips: {still: {length: 1, loop: true}}\n"
+                                "default: Waiting\n"
+                                "states: [{name: Waiting, clip: still}, {name: Lit, clip: still}]\n"
+                                "transitions: [{from: Waiting, to: Lit, trigger: Active Trigger}]\n",
+                                errors);
+  ASSERT_TRUE(tally_controller);
+  Animator* places[2];
+  for (auto*& place : places) {
+    place = Object::Create("Place")->AddComponent<Animator>();
+    place->SetController(tally_controller);
+    view->Tally.push_back(place);
+  }
+  auto lit = [&] {
+    std::string state;
+    for (Animator* place : places) state += place->CurrentState().name == "Lit" ? '*' : '.';
+    return state;
+  };
   driver.Frames(2);
+  EXPECT_EQ(lit(), "..");
   PointerEventData e;
   stars[0]->OnPointerDown(e);
   stars[0]->OnPointerDown(e);
   EXPECT_EQ(view->_curCountStars, 1);
+  driver.Frames(2);
+  EXPECT_EQ(lit(), "*.") << "a second tap on a counted star lights no more of the tally";
   EXPECT_EQ(Count("m-12"), 0) << "the success sound first";
   ASSERT_TRUE(RunUntil([&] { return Count("m-12") == 1; }, 1.1));
   stars[1]->OnPointerDown(e);
   ASSERT_TRUE(RunUntil([&] { return Count("m-13") == 1; }, 1.1));
+  EXPECT_EQ(lit(), "**");
   ASSERT_TRUE(RunUntil([&] { return salon->IsCountStars; }, 5));
 }
 

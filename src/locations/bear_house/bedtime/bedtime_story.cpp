@@ -67,7 +67,8 @@ Task Sleep::StartGame() {
 }
 
 void Sleep::PirtaAskingBear() {
-  if (FadeCameraSprite* darkness = Darkness()) darkness->SetA(1);
+  // No dark frame before the move: the camera glides to her rather than cutting, and a tenth of a
+  // second of night over the whole screen reads as a flash.
   StartTask(ActivateNextCamera());
 }
 

@@ -208,6 +208,16 @@ void Tiger::OnCreate() {
   lodge->OnPlayChess.Add(this, &Tiger::OnPlayChess);
   lodge->OnBearReaction.Add(this, &Tiger::Reaction);
   lodge->OnStartSleepState.Add(this, &Tiger::OnStartSleepState);
+  lodge->OnTurnOnTv.Add(this, &Tiger::OnTurnOnTv);
+  lodge->OnTurnOffTv.Add(this, &Tiger::OnTurnOffTv);
+}
+
+void Tiger::OnTurnOnTv() {
+  if (animator) animator->SetTrigger("WatchTv");
+}
+
+void Tiger::OnTurnOffTv() {
+  if (animator) animator->SetTrigger("Doze");
 }
 
 void Tiger::OnPlayChess(int n) {

@@ -102,7 +102,8 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
 };
 
 // The tiger of the living room: his three chess moves, a start when the bear's last move beats
-// him (he knocks the chess piece over), and the cup that he hands the bear.
+// him (he knocks the chess piece over), and the cup that he hands the bear. He turns to watch the
+// TV when it comes on and dozes off when it goes off.
 class GameCharacter_LivingRoom_Tiger : public GameCharacter {
  public:
   Ref<Animator> ChessInteract;  // the piece he knocks; hidden between his moves
@@ -136,6 +137,8 @@ class GameCharacter_LivingRoom_Tiger : public GameCharacter {
   void OnPlayChess(int n);
   void Reaction();
   void OnStartSleepState();
+  void OnTurnOnTv();
+  void OnTurnOffTv();
 };
 
 }  // namespace engine

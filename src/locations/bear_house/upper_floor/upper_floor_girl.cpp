@@ -73,6 +73,10 @@ void Girl::OnEndPirtaRunAnimEvent() {
   if (UpperFloor* floor = UpperFloor::Instance()) floor->EndPirtaRun();
 }
 
+void Girl::OnOpenDoorAnimEvent() {
+  if (Door) Door->Play("Open");
+}
+
 void InteractiveObject_Bed::OnStart() {
   anim = GetComponent<Animator>();
   if (UpperFloor* floor = UpperFloor::Instance())

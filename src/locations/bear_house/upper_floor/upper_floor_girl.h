@@ -22,6 +22,7 @@ class GameCharacter_Pirta_SecondFlour : public GameCharacter {
   bool isReadyScared = false;
   Ref<Object> Paper;         // the painted sheet
   Ref<Object> DrawingPaper;  // the sheet she draws on
+  Ref<Animator> Door;        // the door she runs out by; its "Open" swings it (optional)
 
   void OnStart() override;
   void OnDestroy() override;
@@ -41,12 +42,15 @@ class GameCharacter_Pirta_SecondFlour : public GameCharacter {
   void OnScaredAnimEvent();
   void OnEndScaredAnimEvent();
   void OnEndPirtaRunAnimEvent();
+  // In her run, as she nears the door: it swings open before her.
+  void OnOpenDoorAnimEvent();
 
   template <class D>
   static void Describe(D& d) {
     using G = GameCharacter_Pirta_SecondFlour;
     d.Field("Paper", &G::Paper);
     d.Field("DrawingPaper", &G::DrawingPaper);
+    d.Field("Door", &G::Door);
     d.Method("OnPirtaVoiceAnimEvent", &G::OnPirtaVoiceAnimEvent);
     d.Method("OnDrawingStartAnimEvent", &G::OnDrawingStartAnimEvent);
     d.Method("OnDrawingEndAnimEvent", &G::OnDrawingEndAnimEvent);
@@ -62,6 +66,7 @@ class GameCharacter_Pirta_SecondFlour : public GameCharacter {
     d.Method("OnScaredAnimEvent", &G::OnScaredAnimEvent);
     d.Method("OnEndScaredAnimEvent", &G::OnEndScaredAnimEvent);
     d.Method("OnEndPirtaRunAnimEvent", &G::OnEndPirtaRunAnimEvent);
+    d.Method("OnOpenDoorAnimEvent", &G::OnOpenDoorAnimEvent);
   }
 
  private:

@@ -98,6 +98,8 @@ void StarView::ActivateNewStar(StarImage* image) {
   if (!_countStarsEnabled) return;
   ++_curCountStars;
   if (image) image->SetEnabled(false);
+  const size_t place = static_cast<size_t>(_curCountStars - 1);
+  if (place < Tally.size() && Tally[place]) Tally[place]->SetTrigger("Active Trigger");
   const size_t line =
       static_cast<size_t>(std::min<int>(_curCountStars, static_cast<int>(MCountPhases.size())) - 1);
   PlayingSound count = AudioController::PlaySound(

@@ -69,7 +69,8 @@ template <>
 MinigameBase_CountStars* MiningamesManager::GetMinigame<MinigameBase_CountStars>();
 
 // The view of the star game: seven stars and a moon to tap. Each star lights up and is counted
-// aloud; after the last the view hands over to the story and removes itself.
+// aloud, and the next place of the tally (a row of small stars) lights with it, so that the count
+// shows without digits; after the last the view hands over to the story and removes itself.
 class MinigameCountStarsGraphicContainer : public Component {
  public:
   static constexpr float kRemoveDelay = 2;
@@ -79,6 +80,7 @@ class MinigameCountStarsGraphicContainer : public Component {
   int _maxCountStars = MinigameBase_CountStars::kMaxStars;
   std::vector<std::string> MCountPhases{"m-12", "m-13", "m-14", "m-15", "m-16", "m-17", "m-18"};
   bool _countStarsEnabled = true;
+  std::vector<Ref<Animator>> Tally;  // one place per star, lit in order by "Active Trigger"
 
   void ActivateNewStar(UIMG_InteractiveImage* image);
   void ActivateMoon(UIMG_InteractiveImage* image);
@@ -89,6 +91,7 @@ class MinigameCountStarsGraphicContainer : public Component {
   static void Describe(D& d) {
     d.Field("MCountPhases", &MinigameCountStarsGraphicContainer::MCountPhases);
     d.Field("_maxCountStars", &MinigameCountStarsGraphicContainer::_maxCountStars);
+    d.Field("Tally", &MinigameCountStarsGraphicContainer::Tally);
   }
 
  private:
