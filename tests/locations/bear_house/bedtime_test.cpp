@@ -318,9 +318,9 @@ TEST_F(BedtimeTest, FireBearRaisesTheGlowToItsTopAndHandsOverOnce) {
   EXPECT_EQ(first, 1);
 }
 
-// The girl at the foot of the stairs asks for light while the camera glides to her: the room keeps
-// its dim light all the while, with no frame of darkness over the whole screen.
-TEST_F(BedtimeTest, AskingForLightKeepsTheRoomLitThroughTheMove) {
+// The girl at the foot of the stairs asks for light: a tenth of a second of darkness hides the cut to
+// her, then the room stands dim while the bear wakes.
+TEST_F(BedtimeTest, AskingForLightBlinksDarkThenLeavesTheRoomDim) {
   Object* holder = Object::Create("Holder");
   Object* o = Object::Create("Girl");
   o->SetParent(holder, false);
@@ -332,12 +332,16 @@ TEST_F(BedtimeTest, AskingForLightKeepsTheRoomLitThroughTheMove) {
   Count(sleep->OnPirtaAskingBear, hidden);
   girl->OnEndRun_Stares();
   float darkest = 0;
+  int dark_frames = 0;
   for (int frame = 0; frame < 240; ++frame) {
     driver.Frames(1);
     darkest = std::max(darkest, darkness->GetA());
+    if (darkness->GetA() > 0.99f) ++dark_frames;
   }
   EXPECT_EQ(hidden, 1) << "the table is put away and the camera moves on";
-  EXPECT_LE(darkest, Sleep::kOpeningDarkness + 0.01f);
+  EXPECT_FLOAT_EQ(darkest, 1.0f);
+  EXPECT_LE(dark_frames, 8) << "the dark lasts a tenth of a second";
+  EXPECT_NEAR(darkness->GetA(), 0.3f, 0.01f);
 }
 
 TEST_F(BedtimeTest, GirlWondersWithTheOtherLineTheSecondTime) {

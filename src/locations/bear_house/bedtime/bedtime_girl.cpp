@@ -115,6 +115,7 @@ void Girl::OnEndRun_Stares() {
 }
 
 void Girl::AskBear() {
+  if (FadeCameraSprite* darkness = FadeCameraSprite::Instance()) darkness->SetA(1);
   pirtaScared.Stop();
   if (Sleep* sleep = Sleep::Instance()) sleep->PirtaAskingBear();
   Play("Where_is_light", true);

@@ -67,8 +67,7 @@ Task Sleep::StartGame() {
 }
 
 void Sleep::PirtaAskingBear() {
-  // No dark frame before the move: the camera glides to her rather than cutting, and a tenth of a
-  // second of night over the whole screen reads as a flash.
+  if (FadeCameraSprite* darkness = Darkness()) darkness->SetA(1);
   StartTask(ActivateNextCamera());
 }
 
