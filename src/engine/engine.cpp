@@ -1,6 +1,9 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animation_system.h"
@@ -88,6 +91,7 @@ Engine::Engine(platform::Platform& platform)
   SoundSystem::SetOutput(&platform.GetAudio());
   Random::Seed(platform.RandomSeed());
   if (auto* screen = platform.GetScreen()) Application::SetScreenSize(screen->Width(), screen->Height());
+  World::Get().scene_unloaded.Add(nullptr, [this](Scene*) { scene_unloaded_ = true; });
 }
 
 Engine::~Engine() {
@@ -138,6 +142,17 @@ void Engine::AdvanceMedia() {
   SoundSystem::Update(Time::UnscaledDelta());
 }
 
+void Engine::ReleaseUnused() {
+  scene_unloaded_ = false;
+  MeshLibrary::ReleaseUnused();
+  AudioClips::Get().ReleaseUnused();
+  ControllerLibrary::Get().ReleaseUnused();  // before the clips: controllers hold theirs
+  ClipLibrary::Get().ReleaseUnused();
+#ifdef __GLIBC__
+  malloc_trim(0);  // the freed pages go back to the system, not only to the allocator's pool
+#endif
+}
+
 // One frame, in order. Each step sees what the steps before it did in this frame.
 void Engine::Frame() {
   platform_.GetClock().WaitForNextFrame();
@@ -184,6 +199,8 @@ void Engine::Frame() {
   world.FlushDestroyed();
   AdvanceMedia();
   if (!minimised_) drawing_->DrawToScreen(platform_);
+  // Once the next scene has been drawn, what it shares with the last one is held again.
+  if (scene_unloaded_) ReleaseUnused();
   tasks.Run(TaskScheduler::Stage::EndOfFrame);
 }
 

@@ -36,12 +36,16 @@ class Engine {
  private:
   void HandleDeviceEvents(const std::vector<platform::InputEvent>& events);
   void AdvanceMedia();
+  // After a scene is unloaded: the meshes, sound clips, animation clips and controllers that
+  // nothing holds any more are let go.
+  void ReleaseUnused();
 
   platform::Platform& platform_;
   Event<> frame_start_;
   std::unique_ptr<SceneDrawing> drawing_;
   double fixed_time_ = 0;
   bool minimised_ = false;
+  bool scene_unloaded_ = false;
 };
 
 // Clears every process-wide state: the engine's (scenes, tasks, time, input, sound, films, log

@@ -33,8 +33,9 @@ std::string LocalizationStorage::Lower(std::string_view name) {
 bool LocalizationStorage::Find(SoundTable& table, std::string_view name, std::optional<AudioClip>& result) {
   auto it = table.find(Lower(name));
   if (it == table.end()) return false;
-  if (!it->second.clip) it->second.clip = AudioClips::Get().Load(it->second.path);
-  result = it->second.clip;
+  // A clip added by code lives here; one named by path in the clip cache, which lets it go once
+  // nothing plays it.
+  result = it->second.path.empty() ? it->second.clip : AudioClips::Get().Load(it->second.path);
   return result.has_value();
 }
 

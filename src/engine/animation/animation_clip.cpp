@@ -143,7 +143,14 @@ std::shared_ptr<const AnimationClip> ClipLibrary::Load(const std::string& path,
 }
 
 void ClipLibrary::Add(const std::string& path, std::shared_ptr<const AnimationClip> clip) {
-  clips_.emplace_back(path, std::move(clip));
+  clips_.insert(clips_.begin() + static_cast<std::ptrdiff_t>(added_++), {path, std::move(clip)});
+}
+
+void ClipLibrary::ReleaseUnused() {
+  const auto loaded = clips_.begin() + static_cast<std::ptrdiff_t>(added_);
+  clips_.erase(
+      std::remove_if(loaded, clips_.end(), [](const auto& entry) { return entry.second.use_count() == 1; }),
+      clips_.end());
 }
 
 }  // namespace engine

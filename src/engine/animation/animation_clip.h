@@ -66,10 +66,17 @@ class ClipLibrary {
   std::shared_ptr<const AnimationClip> Load(const std::string& path, std::vector<SceneError>& errors);
   // Makes a clip known under a path without a resource.
   void Add(const std::string& path, std::shared_ptr<const AnimationClip> clip);
-  void Reset() { clips_.clear(); }
+  // Forgets the clips read from resources that nothing else holds; a later Load reads them again.
+  void ReleaseUnused();
+  size_t Count() const { return clips_.size(); }
+  void Reset() {
+    clips_.clear();
+    added_ = 0;
+  }
 
  private:
   std::vector<std::pair<std::string, std::shared_ptr<const AnimationClip>>> clips_;
+  size_t added_ = 0;  // the first entries, made known by code: kept
 };
 
 // The line of a node, 1-based.

@@ -296,7 +296,15 @@ std::shared_ptr<const AnimatorController> ControllerLibrary::Load(const std::str
 }
 
 void ControllerLibrary::Add(const std::string& path, std::shared_ptr<const AnimatorController> controller) {
-  controllers_.emplace_back(path, std::move(controller));
+  controllers_.insert(controllers_.begin() + static_cast<std::ptrdiff_t>(added_++),
+                      {path, std::move(controller)});
+}
+
+void ControllerLibrary::ReleaseUnused() {
+  const auto loaded = controllers_.begin() + static_cast<std::ptrdiff_t>(added_);
+  controllers_.erase(std::remove_if(loaded, controllers_.end(),
+                                    [](const auto& entry) { return entry.second.use_count() == 1; }),
+                     controllers_.end());
 }
 
 }  // namespace engine

@@ -82,10 +82,17 @@ class ControllerLibrary {
   static ControllerLibrary& Get();
   std::shared_ptr<const AnimatorController> Load(const std::string& path, std::vector<SceneError>& errors);
   void Add(const std::string& path, std::shared_ptr<const AnimatorController> controller);
-  void Reset() { controllers_.clear(); }
+  // Forgets the controllers read from resources that nothing else holds; a later Load reads them again.
+  void ReleaseUnused();
+  size_t Count() const { return controllers_.size(); }
+  void Reset() {
+    controllers_.clear();
+    added_ = 0;
+  }
 
  private:
   std::vector<std::pair<std::string, std::shared_ptr<const AnimatorController>>> controllers_;
+  size_t added_ = 0;  // the first entries, made known by code: kept
 };
 
 }  // namespace engine

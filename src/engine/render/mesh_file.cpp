@@ -1,11 +1,13 @@
 #include "engine/render/mesh_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "engine/core/log.h"
 
@@ -14,10 +16,8 @@ namespace {
 
 constexpr char kMagic[6] = {'L', 'L', 'M', 'E', 'S', 'H'};
 constexpr size_t kHeaderSize = 6 + 2 + 2 + 4 * 3;
-constexpr size_t kVertexSize = 4 * (3 * 4 + 2 + 4 + 4) + 4;
 constexpr size_t kPartSize = 4 + 4 + 4;
 constexpr size_t kBoneFixedSize = 1 + 2 + 16 * 4;
-constexpr std::uint16_t kFirstVersionWithBones = 2;
 // Far beyond any one model of ours; keeps a corrupt count from asking for gigabytes.
 constexpr std::uint32_t kMaxElements = 1u << 24;
 
@@ -81,35 +81,35 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::uint8_t> MeshFile::Encode(const MeshData& mesh) {
-  std::vector<std::uint8_t> out;
-  out.reserve(kHeaderSize + mesh.vertices.size() * kVertexSize + mesh.indices.size() * 4 +
-              mesh.parts.size() * kPartSize + 4);
-  Writer w(out);
-  for (char c : kMagic) w.U8(std::uint8_t(c));
-  w.U16(kVersion);
-  w.U8(mesh.skinned ? 1 : 0);
-  w.U8(0);
-  w.U32(std::uint32_t(mesh.vertices.size()));
-  w.U32(std::uint32_t(mesh.indices.size()));
-  w.U32(std::uint32_t(mesh.parts.size()));
-  for (const MeshVertex& v : mesh.vertices) {
-    w.Floats(v.position);
-    w.Floats(v.normal);
-    w.Floats(v.colour);
-    w.Floats(v.baked);
-    w.Floats(v.uv);
-    w.Floats(v.material);
-    for (std::uint8_t b : v.bones) w.U8(b);
-    w.Floats(v.weights);
+namespace {
+
+// Flags of the header.
+constexpr std::uint8_t kSkinned = 1;
+constexpr std::uint8_t kHasUv = 2;
+constexpr std::uint8_t kShortIndices = 4;
+constexpr std::uint8_t kKnownFlags = kSkinned | kHasUv | kShortIndices;
+
+std::uint8_t Byte(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint16_t Short(float v) { return std::uint16_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); }
+std::int16_t SignedShort(float v) { return std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
+
+// Where positions lie: each axis is stored as a 16-bit step across the mesh's own box.
+struct Box {
+  glm::vec3 low{0};
+  glm::vec3 size{0};
+  static Box Of(const std::vector<MeshVertex>& vertices) {
+    if (vertices.empty()) return {};
+    glm::vec3 low = vertices.front().position, high = low;
+    for (const MeshVertex& v : vertices) low = glm::min(low, v.position), high = glm::max(high, v.position);
+    return {low, high - low};
   }
-  for (std::uint32_t i : mesh.indices) w.U32(i);
-  for (const MeshPart& p : mesh.parts) {
-    w.U32(p.first_index);
-    w.U32(p.index_count);
-    w.U8(std::uint8_t(p.shading));
-    for (int i = 0; i < 3; ++i) w.U8(0);
+  std::uint16_t Step(const MeshVertex& v, int axis) const {
+    return size[axis] > 0 ? Short((v.position[axis] - low[axis]) / size[axis]) : 0;
   }
+  float At(std::uint16_t step, int axis) const { return low[axis] + size[axis] * (float(step) / 65535.0f); }
+};
+
+void EncodeBones(Writer& w, const MeshData& mesh) {
   w.U32(std::uint32_t(mesh.bones.size()));
   for (const MeshBone& bone : mesh.bones) {
     const size_t length = std::min<size_t>(bone.name.size(), 255);
@@ -118,9 +118,111 @@ std::vector<std::uint8_t> MeshFile::Encode(const MeshData& mesh) {
     w.U16(std::uint16_t(std::int16_t(bone.parent)));
     for (int c = 0; c < 4; ++c) w.Floats(bone.rest[c]);
   }
+}
+
+void EncodeParts(Writer& w, const MeshData& mesh) {
+  for (const MeshPart& p : mesh.parts) {
+    w.U32(p.first_index);
+    w.U32(p.index_count);
+    w.U8(std::uint8_t(p.shading));
+    for (int i = 0; i < 3; ++i) w.U8(0);
+  }
+}
+
+// The vertex bytes of a compact file with these flags.
+size_t CompactVertexSize(std::uint8_t flags) {
+  size_t size = 3 * 2 + 3 * 2 + 3 + 3 + 4;  // position, normal, colour, baked, material
+  if (flags & kHasUv) size += 2 * 4;
+  if (flags & kSkinned) size += 4 + 4 * 2;  // bones, weights
+  return size;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> MeshFile::Encode(const MeshData& mesh) {
+  std::uint8_t flags = mesh.skinned ? kSkinned : 0;
+  for (const MeshVertex& v : mesh.vertices)
+    if (v.uv != glm::vec2(0)) {
+      flags |= kHasUv;
+      break;
+    }
+  if (mesh.vertices.size() <= 65536) flags |= kShortIndices;
+  std::vector<std::uint8_t> out;
+  out.reserve(kHeaderSize + 24 + mesh.vertices.size() * CompactVertexSize(flags) +
+              mesh.indices.size() * ((flags & kShortIndices) ? 2 : 4) + mesh.parts.size() * kPartSize + 8);
+  Writer w(out);
+  for (char c : kMagic) w.U8(std::uint8_t(c));
+  w.U16(kVersion);
+  w.U8(flags);
+  w.U8(0);
+  w.U32(std::uint32_t(mesh.vertices.size()));
+  w.U32(std::uint32_t(mesh.indices.size()));
+  w.U32(std::uint32_t(mesh.parts.size()));
+  const Box box = Box::Of(mesh.vertices);
+  w.Floats(box.low);
+  w.Floats(box.size);
+  // Each attribute in its own run: alike bytes side by side.
+  for (int axis = 0; axis < 3; ++axis)
+    for (const MeshVertex& v : mesh.vertices) w.U16(box.Step(v, axis));
+  for (int axis = 0; axis < 3; ++axis)
+    for (const MeshVertex& v : mesh.vertices) w.U16(std::uint16_t(SignedShort(v.normal[axis])));
+  for (int k = 0; k < 3; ++k)
+    for (const MeshVertex& v : mesh.vertices) w.U8(Byte(v.colour[k]));
+  for (int k = 0; k < 3; ++k)
+    for (const MeshVertex& v : mesh.vertices) w.U8(Byte(v.baked[k]));
+  for (int k = 0; k < 4; ++k)
+    for (const MeshVertex& v : mesh.vertices) w.U8(Byte(v.material[k]));
+  if (flags & kHasUv)
+    for (const MeshVertex& v : mesh.vertices) w.Floats(v.uv);
+  if (flags & kSkinned) {
+    for (const MeshVertex& v : mesh.vertices)
+      for (std::uint8_t b : v.bones) w.U8(b);
+    for (const MeshVertex& v : mesh.vertices)
+      for (int k = 0; k < 4; ++k) w.U16(Short(v.weights[k]));
+  }
+  for (std::uint32_t i : mesh.indices) (flags & kShortIndices) ? w.U16(std::uint16_t(i)) : w.U32(i);
+  EncodeParts(w, mesh);
+  EncodeBones(w, mesh);
   w.U32(Fnv1a(out.data(), out.size()));
   return out;
 }
+
+namespace {
+
+bool DecodeVertices(Reader& r, std::uint8_t flags, MeshData& out, std::string& error) {
+  Box box;
+  r.Floats(box.low);
+  r.Floats(box.size);
+  std::vector<MeshVertex>& vertices = out.vertices;
+  for (int axis = 0; axis < 3; ++axis)
+    for (MeshVertex& v : vertices) v.position[axis] = box.At(r.U16(), axis);
+  for (int axis = 0; axis < 3; ++axis)
+    for (MeshVertex& v : vertices) v.normal[axis] = float(std::int16_t(r.U16())) / 32767.0f;
+  for (int k = 0; k < 3; ++k)
+    for (MeshVertex& v : vertices) v.colour[k] = float(r.U8()) / 255.0f;
+  for (int k = 0; k < 3; ++k)
+    for (MeshVertex& v : vertices) v.baked[k] = float(r.U8()) / 255.0f;
+  for (int k = 0; k < 4; ++k)
+    for (MeshVertex& v : vertices) v.material[k] = float(r.U8()) / 255.0f;
+  if (flags & kHasUv)
+    for (MeshVertex& v : vertices) r.Floats(v.uv);
+  if (flags & kSkinned) {
+    for (MeshVertex& v : vertices)
+      for (std::uint8_t& b : v.bones) {
+        b = r.U8();
+        if (b >= MeshData::kMaxBones) {
+          error = fmt::format("bone {} is past the limit of {}", b, MeshData::kMaxBones);
+          return false;
+        }
+      }
+    for (MeshVertex& v : vertices)
+      for (int k = 0; k < 4; ++k) v.weights[k] = float(r.U16()) / 65535.0f;
+  }
+  for (std::uint32_t& i : out.indices) i = (flags & kShortIndices) ? r.U16() : r.U32();
+  return true;
+}
+
+}  // namespace
 
 bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, std::string& error) {
   if (bytes.size() < kHeaderSize + 4 || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) {
@@ -129,17 +231,23 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
   }
   Reader r(bytes.data() + sizeof kMagic, bytes.size() - sizeof kMagic);
   const std::uint16_t version = r.U16();
-  if (version == 0 || version > kVersion) {
+  if (version != kVersion) {
     error = fmt::format("mesh file version {} is not {}", version, kVersion);
     return false;
   }
-  const bool skinned = r.U8() != 0;
+  const std::uint8_t flags = r.U8();
   r.U8();
+  if ((flags & ~kKnownFlags) != 0) {
+    error = "mesh file has unknown flags";
+    return false;
+  }
   const std::uint32_t vertex_count = r.U32();
   const std::uint32_t index_count = r.U32();
   const std::uint32_t part_count = r.U32();
+  const std::uint64_t vertex_bytes = 6 * 4 + std::uint64_t(vertex_count) * CompactVertexSize(flags);
+  const std::uint64_t index_size = (flags & kShortIndices) ? 2 : 4;
   if (vertex_count > kMaxElements || index_count > kMaxElements || part_count > kMaxElements ||
-      r.Left() < vertex_count * kVertexSize + index_count * 4ull + part_count * kPartSize + 4) {
+      r.Left() < vertex_bytes + index_count * index_size + part_count * kPartSize + 4) {
     error = "mesh file is cut short or has a wrong size";
     return false;
   }
@@ -151,27 +259,11 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
     return false;
   }
   MeshData out;
-  out.skinned = skinned;
+  out.skinned = (flags & kSkinned) != 0;
   out.vertices.resize(vertex_count);
-  for (MeshVertex& v : out.vertices) {
-    r.Floats(v.position);
-    r.Floats(v.normal);
-    r.Floats(v.colour);
-    r.Floats(v.baked);
-    r.Floats(v.uv);
-    r.Floats(v.material);
-    for (std::uint8_t& b : v.bones) b = r.U8();
-    r.Floats(v.weights);
-    for (std::uint8_t b : v.bones) {
-      if (skinned && b >= MeshData::kMaxBones) {
-        error = fmt::format("bone {} is past the limit of {}", b, MeshData::kMaxBones);
-        return false;
-      }
-    }
-  }
   out.indices.resize(index_count);
-  for (std::uint32_t& i : out.indices) {
-    i = r.U32();
+  if (!DecodeVertices(r, flags, out, error)) return false;
+  for (std::uint32_t i : out.indices) {
     if (i >= vertex_count) {
       error = fmt::format("index {} is past the {} vertices", i, vertex_count);
       return false;
@@ -194,35 +286,33 @@ bool MeshFile::Decode(const std::vector<std::uint8_t>& bytes, MeshData& mesh, st
     }
     p.shading = Shading(shading);
   }
-  if (version >= kFirstVersionWithBones) {
-    if (r.Left() < 4 + 4) {
-      error = "mesh file is cut short or has a wrong size";
+  if (r.Left() < 4 + 4) {
+    error = "mesh file is cut short or has a wrong size";
+    return false;
+  }
+  const std::uint32_t bone_count = r.U32();
+  if (bone_count > std::uint32_t(MeshData::kMaxBones)) {
+    error = fmt::format("{} bones are past the limit of {}", bone_count, MeshData::kMaxBones);
+    return false;
+  }
+  out.bones.resize(bone_count);
+  for (std::uint32_t b = 0; b < bone_count; ++b) {
+    MeshBone& bone = out.bones[b];
+    if (r.Left() < 4 + 1) {
+      error = "mesh file is cut short in its bones";
       return false;
     }
-    const std::uint32_t bone_count = r.U32();
-    if (bone_count > std::uint32_t(MeshData::kMaxBones)) {
-      error = fmt::format("{} bones are past the limit of {}", bone_count, MeshData::kMaxBones);
+    const std::uint8_t length = r.U8();
+    if (r.Left() < length + kBoneFixedSize - 1 + 4) {
+      error = "mesh file is cut short in its bones";
       return false;
     }
-    out.bones.resize(bone_count);
-    for (std::uint32_t b = 0; b < bone_count; ++b) {
-      MeshBone& bone = out.bones[b];
-      if (r.Left() < 4 + 1) {
-        error = "mesh file is cut short in its bones";
-        return false;
-      }
-      const std::uint8_t length = r.U8();
-      if (r.Left() < length + kBoneFixedSize - 1 + 4) {
-        error = "mesh file is cut short in its bones";
-        return false;
-      }
-      for (std::uint8_t i = 0; i < length; ++i) bone.name.push_back(char(r.U8()));
-      bone.parent = std::int16_t(r.U16());
-      for (int c = 0; c < 4; ++c) r.Floats(bone.rest[c]);
-      if (bone.parent < -1 || bone.parent >= int(b)) {
-        error = fmt::format("bone '{}' has a parent that is not an earlier bone", bone.name);
-        return false;
-      }
+    for (std::uint8_t i = 0; i < length; ++i) bone.name.push_back(char(r.U8()));
+    bone.parent = std::int16_t(r.U16());
+    for (int c = 0; c < 4; ++c) r.Floats(bone.rest[c]);
+    if (bone.parent < -1 || bone.parent >= int(b)) {
+      error = fmt::format("bone '{}' has a parent that is not an earlier bone", bone.name);
+      return false;
     }
   }
   if (r.Left() != 4) {

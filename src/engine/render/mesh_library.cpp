@@ -49,6 +49,10 @@ std::shared_ptr<const MeshData> MeshLibrary::Primitive(std::string_view name) {
   return mesh;
 }
 
+void MeshLibrary::ReleaseUnused() {
+  std::erase_if(Cache(), [](const auto& entry) { return entry.second && entry.second.use_count() == 1; });
+}
+
 void MeshLibrary::Reset() { Cache().clear(); }
 
 }  // namespace engine

@@ -896,8 +896,17 @@ void Renderer::Render(const Frame& frame) {
 }
 
 Image Renderer::Capture(const Frame& frame, int width, int height, bool multisample) {
-  if (width <= 0 || height <= 0 || !impl_->PrepareCapture(width, height, multisample)) return {};
   Impl& r = *impl_;
+  // A plain picture of the context's own size is drawn in the context's framebuffer: a second
+  // one of that size would cost a colour and a depth buffer more.
+  if (!multisample && width == r.context.Width() && height == r.context.Height()) {
+    r.FreeCapture();
+    r.DrawFrame(frame, r.context.ScreenFramebuffer(), {width, height});
+    Image image = r.ReadPixels(r.context.ScreenFramebuffer(), width, height);
+    r.gl.BindFramebuffer(GL_FRAMEBUFFER, r.context.ScreenFramebuffer());
+    return image;
+  }
+  if (width <= 0 || height <= 0 || !r.PrepareCapture(width, height, multisample)) return {};
   r.DrawFrame(frame, r.capture.framebuffer, {width, height});
   if (r.capture.resolve != r.capture.framebuffer) {
     r.gl.BindFramebuffer(GL_READ_FRAMEBUFFER, r.capture.framebuffer);

@@ -37,6 +37,10 @@ void AudioClips::Unload(std::string_view path) {
   if (auto found = clips_.find(path); found != clips_.end()) clips_.erase(found);
 }
 
+void AudioClips::ReleaseUnused() {
+  std::erase_if(clips_, [](const auto& entry) { return entry.second.Holders() == 1; });
+}
+
 void AudioClips::Reset() {
   clips_.clear();
   missing_.clear();

@@ -11,8 +11,8 @@
 namespace engine {
 
 // Ogg Opus clips by resource path ("Sounds/NonLanguage/Button - Click.opus"), decoded on first
-// use and kept until unloaded. Voices hold their own share of the samples, so unloading a clip
-// never cuts off a sound that plays it.
+// use and kept until unloaded, or until nothing else holds them at a scene change. Voices hold
+// their own share of the samples, so unloading a clip never cuts off a sound that plays it.
 class AudioClips {
  public:
   static AudioClips& Get();
@@ -22,6 +22,8 @@ class AudioClips {
   bool IsLoaded(std::string_view path) const { return clips_.contains(path); }
   void Unload(std::string_view path);
   void UnloadAll() { clips_.clear(); }
+  // Unloads the clips that no voice, source or other copy holds.
+  void ReleaseUnused();
   size_t LoadedCount() const { return clips_.size(); }
 
   // Forgets the clips and the paths already warned about.

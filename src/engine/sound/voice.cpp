@@ -7,7 +7,10 @@
 namespace engine {
 
 Voice::Voice(const AudioClip& clip, const Settings& s)
-    : settings(s), samples_(clip.SharedSamples()), frames_(clip.Frames()) {}
+    : settings(s),
+      samples_(clip.SharedSamples()),
+      stream_(clip.Streamed() ? std::make_unique<ClipStream>(clip.Encoded(), clip.Frames()) : nullptr),
+      frames_(clip.Frames()) {}
 
 void Voice::SetPosition(double clip_frames) {
   if (!std::isfinite(clip_frames) || clip_frames <= 0) {
@@ -59,12 +62,35 @@ bool Voice::Advance(size_t output_frames, double step) {
   return true;
 }
 
+namespace {
+
+// Output frame i plays clip position start + i * step, between two frames of the clip. Past the
+// last frame a looping voice reads on from the start; another holds its last frame.
+template <class FrameAt>
+void MixFrames(float* out, size_t count, double start, double step, size_t frames, bool loop, float gain,
+               FrameAt&& frame_at) {
+  const size_t last = frames - 1;
+  for (size_t i = 0; i < count; ++i) {
+    const double at = start + static_cast<double>(i) * step;
+    const size_t index = std::min(static_cast<size_t>(at), last);
+    const auto frac = static_cast<float>(at - static_cast<double>(index));
+    const size_t next = index < last ? index + 1 : (loop ? 0 : last);
+    const float* a = frame_at(index);
+    const float a0 = a[0], a1 = a[1];  // a stream's next read may move its window
+    const float* b = frame_at(next);
+    out[i * 2] += (a0 + (b[0] - a0) * frac) * gain;
+    out[i * 2 + 1] += (a1 + (b[1] - a1) * frac) * gain;
+  }
+}
+
+}  // namespace
+
 bool Voice::Mix(float* out, size_t output_frames, double step, float gain) {
   if (step <= 0 || gain == 0) return Advance(output_frames, step);
-  const float* data = samples_->data();
-  if (step == 1 && position_ == std::floor(position_)) {
-    // At the clip's own rate from a whole frame every output frame is one clip frame, so the
-    // blend below would weigh the next frame by exactly nothing: the samples are taken as they are.
+  // At the clip's own rate from a whole frame every output frame is one clip frame, so the
+  // blend below would weigh the next frame by exactly nothing: the samples are taken as they are.
+  if (!stream_ && step == 1 && position_ == std::floor(position_)) {
+    const float* data = samples_->data();
     while (output_frames > 0) {
       const size_t left = FramesBeforeEnd(step);
       const size_t count = std::min(left, output_frames);
@@ -84,17 +110,13 @@ bool Voice::Mix(float* out, size_t output_frames, double step, float gain) {
     const size_t left = FramesBeforeEnd(step);
     const size_t count = std::min(left, output_frames);
     const double start = position_;
-    const size_t last = frames_ - 1;
-    for (size_t i = 0; i < count; ++i) {
-      const double at = start + static_cast<double>(i) * step;
-      const size_t index = std::min(static_cast<size_t>(at), last);
-      const auto frac = static_cast<float>(at - static_cast<double>(index));
-      // Past the last frame a looping voice reads on from the start; another holds its last frame.
-      const size_t next = index < last ? index + 1 : (settings.loop ? 0 : last);
-      const float* a = data + index * 2;
-      const float* b = data + next * 2;
-      out[i * 2] += (a[0] + (b[0] - a[0]) * frac) * gain;
-      out[i * 2 + 1] += (a[1] + (b[1] - a[1]) * frac) * gain;
+    if (stream_) {
+      MixFrames(out, count, start, step, frames_, settings.loop, gain,
+                [this](size_t index) { return stream_->Frame(index); });
+    } else {
+      const float* data = samples_->data();
+      MixFrames(out, count, start, step, frames_, settings.loop, gain,
+                [data](size_t index) { return data + index * 2; });
     }
     out += count * 2;
     output_frames -= count;

@@ -9,7 +9,8 @@
 namespace engine {
 
 // One playing instance of a clip inside the mixer: where it is in the clip and how it is heard.
-// It holds the clip's samples itself, so releasing the clip does not cut it off. Positions are in
+// It holds the clip's samples (or, streamed, its bytes and its own decoder) itself, so releasing
+// the clip does not cut it off. Positions are in
 // clip frames; `step` is clip frames per output frame (pitch times clip rate over output rate).
 class Voice {
  public:
@@ -44,6 +45,7 @@ class Voice {
   bool PassEnd(double step, size_t frames_played);
 
   std::shared_ptr<const std::vector<float>> samples_;
+  std::unique_ptr<ClipStream> stream_;  // a streamed clip's
   size_t frames_;
   double position_ = 0;
 };

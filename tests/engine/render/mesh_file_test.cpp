@@ -5,6 +5,8 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
+#include <cmath>
+
 #include "test_scene.h"
 
 namespace engine::testing {
@@ -25,6 +27,8 @@ MeshData SkinnedSample() {
   return mesh;
 }
 
+// The file keeps positions to a 16-bit step across the mesh's box, normals to 15 bits, weights to
+// 16 and colours, light and material to the 8 bits the GPU draws with; the rest exactly.
 void ExpectSame(const MeshData& a, const MeshData& b) {
   ASSERT_EQ(a.vertices.size(), b.vertices.size());
   EXPECT_EQ(a.indices, b.indices);
@@ -41,24 +45,45 @@ void ExpectSame(const MeshData& a, const MeshData& b) {
     EXPECT_EQ(a.parts[i].index_count, b.parts[i].index_count);
     EXPECT_EQ(a.parts[i].shading, b.parts[i].shading);
   }
+  const float extent = 2 * a.Bounds().w;
+  const auto near = [](auto x, auto y, float step) {
+    for (int k = 0; k < decltype(x)::length(); ++k)
+      if (std::fabs(x[k] - y[k]) > step) return false;
+    return true;
+  };
   for (size_t i = 0; i < a.vertices.size(); ++i) {
     const MeshVertex& x = a.vertices[i];
     const MeshVertex& y = b.vertices[i];
-    EXPECT_TRUE(x.position == y.position && x.normal == y.normal && x.colour == y.colour &&
-                x.baked == y.baked && x.uv == y.uv && x.material == y.material && x.bones == y.bones &&
-                x.weights == y.weights)
-        << "vertex " << i;
+    ASSERT_TRUE(near(x.position, y.position, extent / 65535)) << "position of vertex " << i;
+    ASSERT_TRUE(near(x.normal, y.normal, 1.0f / 32767)) << "normal of vertex " << i;
+    ASSERT_TRUE(near(x.colour, y.colour, 1.0f / 255) && near(x.baked, y.baked, 1.0f / 255) &&
+                near(x.material, y.material, 1.0f / 255))
+        << "colour, light or material of vertex " << i;
+    ASSERT_EQ(x.uv, y.uv) << "vertex " << i;
+    if (a.skinned) {
+      ASSERT_EQ(x.bones, y.bones) << "vertex " << i;
+      ASSERT_TRUE(near(x.weights, y.weights, 1.0f / 65535)) << "weights of vertex " << i;
+    }
   }
 }
 
 TEST(MeshFile, RoundTripsThroughAFile) {
-  for (const MeshData& mesh : {MakeRoundedBox({1, 2, 3}, 0.2f, {1, 0, 0}, 3), SkinnedSample()}) {
+  MeshData large = MakeSphere(3, {0.2f, 0.4f, 0.6f}, 400);  // past 65536 vertices: 32-bit indices
+  ASSERT_GT(large.vertices.size(), 65536u);
+  for (const MeshData& mesh : {MakeRoundedBox({1, 2, 3}, 0.2f, {1, 0, 0}, 3), SkinnedSample(), large}) {
     const std::string path = ::testing::TempDir() + "round_trip.llmesh";
     ASSERT_TRUE(MeshFile::Save(mesh, path));
     MeshData loaded;
     ASSERT_TRUE(MeshFile::Load(path, loaded));
     ExpectSame(mesh, loaded);
   }
+}
+
+TEST(MeshFile, IsCompact) {
+  // 22 bytes a plain vertex, 2 an index: a quarter of the values as they stand in memory.
+  const MeshData box = MakeRoundedBox({1, 2, 3}, 0.2f, {1, 0, 0}, 3);
+  EXPECT_LT(MeshFile::Encode(box).size(),
+            64 + box.vertices.size() * 22 + box.indices.size() * 2 + box.parts.size() * 12);
 }
 
 TEST(MeshFile, RefusesDamagedBytes) {
@@ -83,6 +108,8 @@ TEST(MeshFile, RefusesDamagedBytes) {
       {"one byte flipped", good},
       {"wrong magic", good},
       {"future version", good},
+      {"earlier version", good},
+      {"unknown flags", good},
       {"index past vertices", MeshFile::Encode(bad_index)},
       {"part past indices", MeshFile::Encode(bad_part)},
       {"bone past limit", MeshFile::Encode(bad_bone)},
@@ -91,7 +118,9 @@ TEST(MeshFile, RefusesDamagedBytes) {
   };
   cases[2].bytes[good.size() / 3] ^= 0x10;
   cases[3].bytes[0] = 'X';
-  cases[4].bytes[6] = 3;
+  cases[4].bytes[6] = 4;
+  cases[5].bytes[6] = 2;
+  cases[6].bytes[8] |= 0x80;
   for (const Case& c : cases) {
     MeshData mesh = MakeSphere(1, {1, 1, 1}, 4);
     const size_t before = mesh.vertices.size();

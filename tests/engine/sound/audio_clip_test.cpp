@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/sound/fixture_clips.h"
 #include "engine/sound/signal_measures.h"
+#include "engine/sound/voice.h"
 
 namespace engine {
 namespace {
@@ -35,6 +38,50 @@ TEST(AudioClipTest, StereoKeepsEachSideItsOwnTone) {
   EXPECT_NEAR(ToneAmplitude(s, 1, 660, kRate), 0.5, 0.05);
   EXPECT_LT(ToneAmplitude(s, 0, 660, kRate), 0.02);
   EXPECT_LT(ToneAmplitude(s, 1, 440, kRate), 0.02);
+}
+
+// Music is kept as its bytes and decoded as it plays. A voice mixes it just as it would mix the
+// whole stream decoded in one pass, on through a loop's wrap and at another pitch; a jump far into
+// it sounds as that stretch does (a lossy stream decoded from elsewhere differs a little).
+TEST(AudioClipTest, ALongClipIsStreamedAndPlaysAsIfDecodedWhole) {
+  const AudioClip clip = FixtureClip("music_long.opus");
+  ASSERT_TRUE(clip.Streamed());
+  EXPECT_TRUE(clip.Samples().empty());
+  EXPECT_EQ(clip.Frames(), 16u * kRate);
+  ClipStream in_order(clip.Encoded(), clip.Frames());
+  std::vector<float> whole;
+  for (size_t i = 0; i < clip.Frames(); ++i)
+    whole.insert(whole.end(), in_order.Frame(i), in_order.Frame(i) + 2);
+  EXPECT_GT(*std::max_element(whole.begin(), whole.begin() + 9600), 0.4f) << "sound, not silence";
+  const AudioClip decoded = *AudioClip::FromSamples("whole", whole);
+
+  for (float pitch : {1.0f, 1.37f}) {
+    Voice streamed(clip, {.pitch = pitch, .loop = true});
+    Voice reference(decoded, {.pitch = pitch, .loop = true});
+    std::vector<float> a(4800 * 2), b(4800 * 2);
+    float worst = 0;
+    for (int chunk = 0; chunk < 17 * 10; ++chunk) {  // 17 s: through the end and on from the start
+      std::fill(a.begin(), a.end(), 0.0f);
+      std::fill(b.begin(), b.end(), 0.0f);
+      ASSERT_TRUE(streamed.Mix(a.data(), 4800, pitch, 1));
+      ASSERT_TRUE(reference.Mix(b.data(), 4800, pitch, 1));
+      for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
+    }
+    EXPECT_DOUBLE_EQ(streamed.Position(), reference.Position());
+    EXPECT_LT(worst, 1e-6f) << "pitch " << pitch;
+  }
+
+  ClipStream jumping(clip.Encoded(), clip.Frames());
+  for (size_t start : {700000u, 400000u, 123456u, 756000u}) {
+    double difference = 0, level = 0;
+    const size_t end = std::min<size_t>(start + 12000, clip.Frames());
+    for (size_t i = start; i < end; ++i) {
+      const float left = jumping.Frame(i)[0];
+      difference += (left - whole[i * 2]) * (left - whole[i * 2]);
+      level += whole[i * 2] * whole[i * 2];
+    }
+    EXPECT_LT(difference, level * 0.05) << "from frame " << start;
+  }
 }
 
 TEST(AudioClipTest, DamagedOrEmptyFilesGiveAnErrorAndNoClip) {

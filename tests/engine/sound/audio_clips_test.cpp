@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/render/mesh_library.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
 #include "engine/sound/fixture_clips.h"
 #include "engine/sound/sound_system.h"
@@ -73,6 +76,46 @@ TEST_F(AudioClipsTest, UnloadingWhilePlayingLetsTheVoiceFinish) {
   engine_.Frames(6);
   EXPECT_FALSE(source->IsPlaying());
   EXPECT_EQ(SoundSystem::GetMixer().VoiceCount(), 0u);
+}
+
+// Sound clips, meshes and animation clips alike.
+TEST_F(AudioClipsTest, AfterASceneIsUnloadedWhatNothingHoldsIsLetGo) {
+  constexpr const char* kMusic = "Sounds/Music/long.opus";
+  constexpr const char* kBed = "Sounds/Music/bed.opus";
+  engine_.AddResource(kMusic, testing::FixtureBytes("music_long.opus"));
+  engine_.AddResource(kBed, testing::FixtureBytes("music_220.opus"));
+  Scene* place = World::Get().CreateScene("place");
+  World::Get().SetActiveScene(place);
+  auto* source = Object::Create("music", place)->AddComponent<AudioSource>();
+  source->SetClip(kMusic);
+  source->Play();
+  const std::optional<AudioClip> copy = clips_.Load(kClick);  // held by code
+  ASSERT_TRUE(clips_.Load(kBed));                             // heard once, held by nobody
+  const auto box = MeshLibrary::Primitive("box");
+  ASSERT_TRUE(MeshLibrary::Primitive("sphere"));
+  engine_.AddResource("Animation/breath.yaml",
+                      "length: 1\ncurves:\n  - {property: scale.y, keys: [[0, 1], [1, 2]]}\n");
+  std::vector<SceneError> errors;
+  ASSERT_TRUE(ClipLibrary::Get().Load("Animation/breath.yaml", errors)) << errors.size();
+  ClipLibrary::Get().Add("made", std::make_shared<AnimationClip>());  // made by code: no file to read again
+  engine_.Frames(2);
+  EXPECT_TRUE(clips_.IsLoaded(kBed)) << "kept while no scene changes";
+  EXPECT_EQ(MeshLibrary::Count(), 2u);
+
+  World::Get().UnloadScene(*World::Get().CreateScene("last"));
+  engine_.Frames(1);
+  EXPECT_TRUE(clips_.IsLoaded(kMusic)) << "its source still holds it";
+  EXPECT_TRUE(clips_.IsLoaded(kClick));
+  EXPECT_FALSE(clips_.IsLoaded(kBed));
+  EXPECT_EQ(MeshLibrary::Count(), 1u) << "the box is held, the sphere is not";
+  EXPECT_EQ(ClipLibrary::Get().Count(), 1u) << "the clip made by code stays";
+
+  World::Get().UnloadScene(*place);
+  engine_.Frames(1);
+  EXPECT_FALSE(clips_.IsLoaded(kMusic)) << "its source went with its scene";
+  EXPECT_TRUE(clips_.IsLoaded(kClick));
+  EXPECT_EQ(MeshLibrary::Primitive("box"), box);
+  EXPECT_EQ(engine_.Warnings(), 0);
 }
 
 }  // namespace

@@ -52,24 +52,51 @@ void FontSet::AddFamily(std::unique_ptr<Font> regular, std::unique_ptr<Font> bol
   if (families_.empty()) {
     for (const auto& [name, weight] : kKnownNames) MapName(name, weight);
   }
-  families_.push_back({std::move(regular), std::move(bold)});
+  families_.push_back({std::move(regular), std::move(bold), nullptr});
+}
+
+void FontSet::AddDeferredFamily(FamilyLoader load) {
+  // The main family is never deferred: every text needs it.
+  if (families_.empty()) {
+    auto [regular, bold] = load();
+    AddFamily(std::move(regular), std::move(bold));
+    return;
+  }
+  families_.push_back({nullptr, nullptr, std::move(load)});
+}
+
+std::size_t FontSet::LoadedFamilies() const {
+  return static_cast<std::size_t>(
+      std::count_if(families_.begin(), families_.end(), [](const Family& f) { return !f.load; }));
+}
+
+const FontSet::Family& FontSet::Reached(std::size_t index) const {
+  Family& family = families_[index];
+  if (family.load) {
+    auto [regular, bold] = family.load();
+    family.load = nullptr;
+    family.regular = std::move(regular);
+    family.bold = std::move(bold);
+  }
+  return family;
 }
 
 FontSet::FontId FontSet::IdFor(std::size_t family, FontWeight weight) const {
-  const bool bold = weight == FontWeight::kBold && families_[family].bold;
+  const bool bold = weight == FontWeight::kBold && Reached(family).bold;
   return static_cast<FontId>(family * 2 + (bold ? 1 : 0));
 }
 
 FontSet::FontId FontSet::Choose(char32_t code_point, FontWeight weight, FontId keep) const {
   if (keep != kNoFont && Get(keep).Covers(code_point)) return keep;
   for (std::size_t family = 0; family < families_.size(); ++family) {
-    if (families_[family].regular->Covers(code_point)) return IdFor(family, weight);
+    const Family& reached = Reached(family);
+    if (reached.regular && reached.regular->Covers(code_point)) return IdFor(family, weight);
   }
   return Main(weight);
 }
 
 const Font& FontSet::Get(FontId id) const {
-  const Family& family = families_.at(static_cast<std::size_t>(id / 2));
+  const Family& family = Reached(static_cast<std::size_t>(id / 2));
   return id % 2 == 1 ? *family.bold : *family.regular;
 }
 
@@ -89,11 +116,20 @@ FontWeight FontSet::Resolve(std::string_view requested_name) const {
 FontSet LoadGameFontSet(const std::function<std::vector<unsigned char>(std::string_view file)>& read) {
   FontSet set;
   for (const FamilyFiles& files : kGameFamilies) {
-    auto regular = Font::Load(read(files.regular), files.regular, files.face_index);
-    if (!regular) continue;
-    std::unique_ptr<Font> bold;
-    if (!files.bold.empty()) bold = Font::Load(read(files.bold), files.bold, files.face_index);
-    set.AddFamily(std::move(regular), std::move(bold));
+    auto load = [read, files] {
+      std::pair<std::unique_ptr<Font>, std::unique_ptr<Font>> faces;
+      faces.first = Font::Load(read(files.regular), files.regular, files.face_index);
+      if (faces.first && !files.bold.empty())
+        faces.second = Font::Load(read(files.bold), files.bold, files.face_index);
+      return faces;
+    };
+    if (set.Empty()) {
+      // The first family that can be read is the main one.
+      auto [regular, bold] = load();
+      set.AddFamily(std::move(regular), std::move(bold));
+    } else {
+      set.AddDeferredFamily(load);
+    }
   }
   return set;
 }

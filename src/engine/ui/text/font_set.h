@@ -21,7 +21,14 @@ class FontSet {
 
   // The first family added is the main one. A family without bold draws bold with its regular.
   void AddFamily(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold = nullptr);
+  // A fall-back read only when a character first reaches it (no family before it covers one):
+  // most texts never need the wide faces. `load` gives the regular face (null: covers nothing)
+  // and the bold one.
+  using FamilyLoader = std::function<std::pair<std::unique_ptr<Font>, std::unique_ptr<Font>>()>;
+  void AddDeferredFamily(FamilyLoader load);
   bool Empty() const { return families_.empty(); }
+  // Families read so far, of all added.
+  std::size_t LoadedFamilies() const;
 
   // The font for a character: the first family covering it, else the main one (it then draws
   // its missing-glyph box). `keep` is returned instead when it covers the character, so
@@ -41,10 +48,13 @@ class FontSet {
   struct Family {
     std::unique_ptr<Font> regular;
     std::unique_ptr<Font> bold;
+    FamilyLoader load;  // set until a deferred family is read
   };
   FontId IdFor(std::size_t family, FontWeight weight) const;
+  // Reads a deferred family on first need.
+  const Family& Reached(std::size_t family) const;
 
-  std::vector<Family> families_;
+  mutable std::vector<Family> families_;
   std::map<std::string, FontWeight, std::less<>> names_;
   mutable std::set<std::string, std::less<>> unmapped_warned_;
 };

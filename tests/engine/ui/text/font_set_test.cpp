@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "game_fonts.h"
 
@@ -66,6 +69,24 @@ TEST(FontSetTest, FamiliesWhoseFilesAreMissingAreSkipped) {
   ASSERT_FALSE(partial.Empty());
   EXPECT_EQ(partial.Get(partial.Main(FontWeight::kRegular)).Name(), "wqy-microhei.ttc");
   EXPECT_EQ(partial.Get(partial.Choose(U'\u0628', FontWeight::kBold)).Name(), "DejaVuSans-Bold.ttf");
+}
+
+TEST(FontSetTest, FallBacksAreReadOnlyWhenACharacterReachesThem) {
+  std::vector<std::string> read;
+  const FontSet fonts = LoadGameFontSet([&](std::string_view file) {
+    read.emplace_back(file);
+    return ReadSystemFont(file);
+  });
+  const std::vector<std::string> main = {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"};
+  EXPECT_EQ(read, main);
+  EXPECT_EQ(fonts.LoadedFamilies(), 1u);
+  fonts.Choose(U'Д', FontWeight::kBold);
+  EXPECT_EQ(read, main) << "the main family covers Cyrillic";
+  EXPECT_EQ(fonts.Get(fonts.Choose(U'中', FontWeight::kRegular)).Name(), "wqy-microhei.ttc");
+  EXPECT_EQ(fonts.LoadedFamilies(), 3u) << "Arabic was passed through on the way";
+  EXPECT_EQ(read.size(), 5u);
+  EXPECT_EQ(fonts.Get(fonts.Choose(U'\u2603', FontWeight::kBold)).Name(), "DejaVuSans-Bold.ttf");
+  EXPECT_EQ(read.size(), 7u);
 }
 
 TEST(FontSetTest, MappedNamesCanBeAdded) {
