@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "platform/forwarding_platform.h"
 
 namespace engine {
 namespace {
@@ -80,26 +81,13 @@ class TellingSettings : public platform::SettingsStore {
 }  // namespace
 
 // The device as the game sees it while tracing: the same in every part but its settings store.
-class DeveloperTrace::Seen : public platform::Platform {
+class DeveloperTrace::Seen : public platform::ForwardingPlatform {
  public:
-  explicit Seen(platform::Platform& device) : device_(device), settings_(device.GetSettings()) {}
+  explicit Seen(platform::Platform& device) : ForwardingPlatform(device), settings_(device.GetSettings()) {}
 
-  platform::Clock& GetClock() override { return device_.GetClock(); }
-  platform::Input& GetInput() override { return device_.GetInput(); }
-  platform::AudioOutput& GetAudio() override { return device_.GetAudio(); }
-  platform::Files& GetFiles() override { return device_.GetFiles(); }
   platform::SettingsStore& GetSettings() override { return settings_; }
-  platform::Web& GetWeb() override { return device_.GetWeb(); }
-  platform::Device& GetDevice() override { return device_.GetDevice(); }
-  platform::LogSink& GetLog() override { return device_.GetLog(); }
-  platform::GraphicsContext* GetScreen() override { return device_.GetScreen(); }
-  platform::GraphicsContext* GetOffscreen(int width, int height) override {
-    return device_.GetOffscreen(width, height);
-  }
-  uint64_t RandomSeed() const override { return device_.RandomSeed(); }
 
  private:
-  platform::Platform& device_;
   TellingSettings settings_;
 };
 
