@@ -19,9 +19,11 @@ class ParticleEmitter;
 // story put them.
 class SettleAfterJump : public Component {
  public:
-  float Duration = 0.5f;         // seconds from where it was seen to its place
-  float Height = 0.3f;           // metres the arc rises above the straight way, at most
-  float JumpDistance = 0.15f;    // metres the place moves in one frame that count as a jump
+  float Duration = 0.5f;  // seconds from where it was seen to its place
+  float Height = 0.3f;    // metres the arc rises above the straight way, at most
+  // Metres the place moves in one frame that count as a jump: more than a drag carries a thing in
+  // a frame (10 m a second).
+  float JumpDistance = 0.25f;
   float Dip = 0.03f;             // metres it sinks as it gathers itself
   float Hop = 0.025f;            // metres it bounces as it lands
   Ref<ParticleEmitter> Trail;    // started as it leaves: a puff where it was and sparkles behind it
