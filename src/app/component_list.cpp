@@ -10,6 +10,7 @@
 #include "content/sound/audio_toggle.h"
 #include "content/sound/button_click_sound.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/settle_after_jump.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/box_collider_2d.h"
@@ -96,6 +97,7 @@ void RegisterComponents() {
   r.Register<BlobShadow>("BlobShadow");
   r.Register<LineRenderer>("LineRenderer");
   r.Register<ParticleEmitter>("ParticleEmitter");
+  r.Register<SettleAfterJump>("SettleAfterJump");
   // Sound
   r.Register<AudioSource>("AudioSource");
   r.Register<AudioListener>("AudioListener");

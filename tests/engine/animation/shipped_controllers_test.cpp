@@ -167,8 +167,8 @@ TEST_F(ShippedControllers, TheKitchenHasTheStatesAndEventsItsStoryCalls) {
 }
 
 // The moments the story's steps rely on: the leftover and the hat's readiness come at their clips'
-// very ends, when nothing moves any more, and the hare is in the hat, the hat's 0.95 m before him,
-// when he says so, shrunk to fit and staying there to be seen asleep.
+// very ends, when nothing moves any more, and the hare is in the hat, which stands beside him, when
+// he says so, shrunk to fit and staying there to be seen asleep.
 TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
   auto clip_of = [&](const char* controller, const char* state) {
     auto c = Load(controller);
@@ -187,7 +187,10 @@ TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
   auto jump = clip_of("animation/hare/kitchen.controller.yaml", "Jump");
   ASSERT_TRUE(jump);
   const float hidden = jump->events.back().time;
-  constexpr float kHatAhead = -0.95f;  // metres along the hare's forward, -z
+  // Metres from the hare to the hat in his own frame (his forward is -z): the scene's hat place seen
+  // from the hare turned to 345 degrees, as the hat's tap turns him.
+  constexpr float kHatAside = -1.476f;
+  constexpr float kHatAhead = -0.484f;
   int checked = 0;
   for (const ClipCurve& curve : jump->curves) {
     if (curve.path != "hips") continue;
@@ -195,8 +198,10 @@ TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
       if (curve.property.starts_with("scale.")) {
         EXPECT_NEAR(curve.curve.Evaluate(t), 0.8f, 0.05f) << curve.property << " " << t;
         ++checked;
-      } else if (curve.property == "position.z") {
-        EXPECT_NEAR(curve.curve.Evaluate(t) - curve.curve.Evaluate(0), kHatAhead, 0.03f) << t;
+      } else if (curve.property == "position.z" || curve.property == "position.x") {
+        const float way = curve.property == "position.z" ? kHatAhead : kHatAside;
+        EXPECT_NEAR(curve.curve.Evaluate(t) - curve.curve.Evaluate(0), way, 0.03f)
+            << curve.property << " " << t;
         ++checked;
       }
     }

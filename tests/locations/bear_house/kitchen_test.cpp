@@ -6,6 +6,7 @@
 
 #include "content/sound/audio_controller.h"
 #include "content/sound/sound_fixture.h"
+#include "engine/animation/settle_after_jump.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -318,6 +319,43 @@ TEST_F(CarrotTest, StoredCarrotCannotBeTakenOutAgain) {
   EXPECT_FALSE(drag->IsCanDrag);
   EXPECT_FALSE(drag->Enabled());
   EXPECT_EQ(kitchen->_AllCarrotCount, 1);
+}
+
+// A top dropped into the bucket goes out with its carrot at once, as the kitchen counts it; the
+// bucket then shows a top of its own standing in it, seen flying in from where the leftover was.
+TEST_F(CarrotTest, TopDroppedInTheBucketIsSeenFlyingIntoIt) {
+  Object* body = Object::Create("Body");
+  body->SetParent(carrot_object, false);
+  carrot_object->GetTransform().SetPosition({-1, 0.1f, 0});
+  Object* bucket_object = Object::Create("Bucket");
+  bucket_object->GetTransform().SetPosition({1, 0, 0});
+  auto* bucket = bucket_object->AddComponent<InteractiveObject_Bucket>();
+  Object* top = Object::Create("Top1");
+  top->SetParent(bucket_object, false);
+  top->GetTransform().SetLocalPosition({0, 0.2f, 0});
+  top->AddComponent<SettleAfterJump>();
+  top->SetActive(false);
+  bucket->Tops = {Ref<Object>(top)};
+  drag->SuccsessDragAndDropItems = {Ref<Object>(bucket_object)};
+  driver.Frames(1);
+  CastHit hare;
+  hare.object = Ref<Object>(Object::Create("Hare"));
+  drag->OnDragOverSucsessObjectEvent(hare);
+  carrot->OnEndFalingAnimationEvent();
+  ASSERT_TRUE(carrot->IsEaten());
+  const glm::vec3 lay = body->GetTransform().Position();
+
+  CastHit into;
+  into.object = Ref<Object>(bucket_object);
+  drag->OnEndDragOverSucsessObjectEvent(into);
+  EXPECT_FALSE(carrot_object->ActiveSelf());
+  EXPECT_EQ(kitchen->_EatenCarrotCount, 0);
+  EXPECT_TRUE(top->ActiveSelf());
+  EXPECT_EQ(bucket->TopsShown(), 1u);
+  driver.Frame();
+  EXPECT_LT(glm::distance(top->GetTransform().Position(), lay), 0.05f) << "seen where the leftover was";
+  driver.Frames(40);
+  EXPECT_LT(glm::distance(top->GetTransform().Position(), glm::vec3(1, 0.2f, 0)), 1e-4f) << "standing in it";
 }
 
 // Two toys that both want to hint.

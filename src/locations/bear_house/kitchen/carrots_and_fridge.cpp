@@ -1,6 +1,7 @@
 #include "locations/bear_house/kitchen/carrots_and_fridge.h"
 
 #include "content/sound/audio_controller.h"
+#include "engine/animation/settle_after_jump.h"
 #include "engine/core/random.h"
 #include "engine/core/rotation.h"
 #include "engine/core/time.h"
@@ -177,9 +178,23 @@ void Carrot::Store() {
 }
 
 void Carrot::ToBucket() {
+  ShowTopInBucket();
   GetObject().SetActive(false);
   StopAllTasks();
   Kitchen::Instance()->MoveToTresh();
+}
+
+void Carrot::ShowTopInBucket() const {
+  const DragableObjectComponent* drag = _dragableObjectComponent.Get();
+  const Object* body = GetObject().Find("Body");
+  if (!drag || !body) return;
+  for (const Ref<Object>& target : drag->SuccsessDragAndDropItems) {
+    if (!target || target->Name() != kBucket) continue;
+    if (auto* bucket = target->GetComponent<InteractiveObject_Bucket>()) {
+      const Transform& t = body->GetTransform();
+      bucket->TopThrownFrom({t.Position(), t.Rotation(), t.LossyScale()});
+    }
+  }
 }
 
 void Carrot::EatCarrot() {
@@ -333,6 +348,14 @@ Task InteractiveObject_Bucket::Hint() {
 }
 
 void InteractiveObject_Bucket::OnMoveToTresh() {
+  if (tops_shown_ < Tops.size() && Tops[tops_shown_]) {
+    Object* top = Tops[tops_shown_].Get();
+    top->SetActive(true);
+    if (auto* settle = top->GetComponent<SettleAfterJump>(); settle && thrown_)
+      settle->FlyFrom(thrown_->position, thrown_->rotation, thrown_->scale);
+  }
+  ++tops_shown_;
+  thrown_.reset();
   Sound("carrotBucket", kDropVolume);
   if (_ParrentAnimation) _ParrentAnimation->Restart();
   if (Kitchen::Instance()->_EatenCarrotCount == 0 && hint_ != 0) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <glm/vec3.hpp>
 
@@ -67,6 +70,7 @@ class InteractiveObject_Dragable_Carrot : public InteractiveObject {
   void EatCarrot();
   void Store();
   void ToBucket();
+  void ShowTopInBucket() const;
   void HidePart(size_t index);
   void ShowShadow(bool shown);
   void BeginWiggle();
@@ -144,14 +148,27 @@ class InteractiveObject_Bucket : public Component {
   static constexpr float kHintInterval = 10;
   static constexpr float kDropVolume = 0.7f;
 
+  // Where a thrown top was last seen, so that the one shown in the bucket comes from there.
+  struct TopThrow {
+    glm::vec3 position;
+    glm::quat rotation;
+    glm::vec3 scale;
+  };
+
   Ref<TweenAnimation> _ParrentAnimation;
+  // The tops standing in it, hidden until each one drops in; each is drawn by a SettleAfterJump.
+  std::vector<Ref<Object>> Tops;
 
   void OnStart() override;
   void OnDestroy() override { StopAllTasks(); }
+  // A top leaves from here for the bucket: the next one it shows flies in from there.
+  void TopThrownFrom(const TopThrow& from) { thrown_ = from; }
+  size_t TopsShown() const { return tops_shown_; }
 
   template <class D>
   static void Describe(D& d) {
     d.Field("_ParrentAnimation", &InteractiveObject_Bucket::_ParrentAnimation);
+    d.Field("Tops", &InteractiveObject_Bucket::Tops);
   }
 
  private:
@@ -161,6 +178,8 @@ class InteractiveObject_Bucket : public Component {
 
   Ref<TweenAnimation> _animation;
   TaskScheduler::TaskId hint_ = 0;
+  size_t tops_shown_ = 0;
+  std::optional<TopThrow> thrown_;
 };
 
 }  // namespace engine
