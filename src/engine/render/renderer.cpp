@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -444,7 +445,8 @@ struct Renderer::Impl {
     const GpuMesh* mesh;
     const GpuPart* part;
     int program;
-    float depth;
+    float depth;  // of the centre
+    float back;   // of the far side of the bounds
   };
 
   void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj) {
@@ -470,14 +472,16 @@ struct Renderer::Impl {
         if (part.part.index_count == 0) continue;
         const int program = (textured ? 8 : 0) + (part.glossy ? 4 : 0) +
                             (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
-        (part.translucent || faded ? translucent : opaque).push_back({&draw, &mesh, &part, program, depth});
+        (part.translucent || faded ? translucent : opaque)
+            .push_back({&draw, &mesh, &part, program, depth, depth + mesh.bounds.w * scale});
       }
     }
-    // Grouped by the way they are lit, nearest first; whether a picture is sampled or a surface
-    // is glossy does not change the order.
+    // What is lit once a vertex comes first, then what is lit a pixel at a time, each nearest
+    // first by the far side of its bounds: floors and walls, however near their middles, go last,
+    // so that the depth test spares their costly fragments wherever something stands before them.
     std::stable_sort(opaque.begin(), opaque.end(), [](const PartDraw& a, const PartDraw& b) {
-      const int a_kind = a.program % 4, b_kind = b.program % 4;
-      return a_kind != b_kind ? a_kind < b_kind : a.depth < b.depth;
+      const int a_kind = a.program & 2, b_kind = b.program & 2;
+      return a_kind != b_kind ? a_kind < b_kind : a.back < b.back;
     });
     std::stable_sort(translucent.begin(), translucent.end(),
                      [](const PartDraw& a, const PartDraw& b) { return a.depth > b.depth; });
@@ -850,9 +854,13 @@ struct Renderer::Impl {
     std::uint8_t* out = image.MutableData();
     gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
     const size_t stride = size_t(width) * 4;
+    std::vector<std::uint8_t> row(stride);
     for (int y = 0; y < height / 2; ++y) {
-      std::swap_ranges(out + size_t(y) * stride, out + size_t(y + 1) * stride,
-                       out + size_t(height - 1 - y) * stride);
+      std::uint8_t* top = out + size_t(y) * stride;
+      std::uint8_t* bottom = out + size_t(height - 1 - y) * stride;
+      std::memcpy(row.data(), top, stride);
+      std::memcpy(top, bottom, stride);
+      std::memcpy(bottom, row.data(), stride);
     }
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return image;
