@@ -7,7 +7,9 @@ namespace engine {
 
 Image::Image(int width, int height, Texel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), texels_(size_t(width_) * height_ * 4) {
-  Fill(fill);
+  // The texels start as transparent black: a picture about to be written whole (a read-back
+  // screen) is not filled twice.
+  if (fill != Texel(0, 0, 0, 0)) Fill(fill);
 }
 
 Image::Image(const Image& other)

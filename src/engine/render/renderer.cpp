@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -50,6 +51,7 @@ constexpr int kMsaaSamples = 4;
 struct GpuPart {
   MeshPart part;
   bool translucent = false;
+  bool glossy = false;  // some corner has gloss; otherwise the program without highlights serves
 };
 
 struct GpuMesh {
@@ -110,11 +112,13 @@ bool OnLayer(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 &&
 struct Renderer::Impl {
   platform::GraphicsContext& context;
   Gl gl;
-  // Lit programs, indexed by textured * 4 + per_pixel * 2 + skinned. Most meshes carry their
-  // colours in their vertices; sampling a white picture for them would cost a software rasteriser
-  // a tenth of its work.
-  std::array<ShaderProgram, 8> lit;
+  // Lit programs, indexed by textured * 8 + glossy * 4 + per_pixel * 2 + skinned. Most meshes
+  // carry their colours in their vertices; sampling a white picture for them would cost a software
+  // rasteriser a tenth of its work. Most surfaces have no gloss either: their highlights would be
+  // worked out, square roots and divisions, only to be multiplied by zero.
+  std::array<ShaderProgram, 16> lit;
   ShaderProgram quad;
+  ShaderProgram plain_quad;  // quads of the white picture: colour alone
   GLuint white = 0;
   GLuint bones_buffer = 0;
   GLuint quad_vao = 0;
@@ -158,22 +162,23 @@ struct Renderer::Impl {
                              missing.front()));
       return false;
     }
-    for (int textured = 0; textured < 2; ++textured) {
-      for (int per_pixel = 0; per_pixel < 2; ++per_pixel) {
-        for (int skinned = 0; skinned < 2; ++skinned) {
-          ShaderProgram& program = lit[textured * 4 + per_pixel * 2 + skinned];
-          const std::string name = fmt::format("lit{}{}{}", per_pixel ? " per pixel" : "",
-                                               skinned ? " skinned" : "", textured ? " textured" : "");
-          if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned),
-                             ShaderSources::LitFragment(per_pixel, textured))) {
-            return false;
-          }
-          if (skinned)
-            gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
-        }
+    for (int index = 0; index < int(lit.size()); ++index) {
+      const bool textured = index & 8, glossy = index & 4, per_pixel = index & 2, skinned = index & 1;
+      ShaderProgram& program = lit[index];
+      const std::string name =
+          fmt::format("lit{}{}{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "",
+                      textured ? " textured" : "", glossy ? " glossy" : "");
+      if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned, glossy),
+                         ShaderSources::LitFragment(per_pixel, textured, glossy))) {
+        return false;
       }
+      if (skinned) gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
     }
-    if (!quad.Build(gl, "quad", ShaderSources::QuadVertex(), ShaderSources::QuadFragment())) return false;
+    if (!quad.Build(gl, "quad", ShaderSources::QuadVertex(), ShaderSources::QuadFragment()) ||
+        !plain_quad.Build(gl, "plain quad", ShaderSources::QuadVertex(),
+                          ShaderSources::QuadFragment(false))) {
+      return false;
+    }
 
     const std::uint8_t white_texel[4] = {255, 255, 255, 255};
     gl.GenTextures(1, &white);
@@ -370,16 +375,52 @@ struct Renderer::Impl {
     mesh.skinned = data.skinned;
     std::vector<MeshPart> parts = data.parts;
     if (parts.empty()) parts.push_back({0, std::uint32_t(data.indices.size()), Shading::kMatte});
+    std::vector<GpuPart> runs;
     for (const MeshPart& part : parts) {
-      bool translucent = false;
+      bool translucent = false, glossy = false;
       const std::uint32_t end =
           std::min<std::uint32_t>(part.first_index + part.index_count, data.indices.size());
-      for (std::uint32_t i = part.first_index; i < end && !translucent; ++i) {
-        translucent = data.vertices[data.indices[i]].material.w < 1.0f;
+      for (std::uint32_t i = part.first_index; i < end && !(translucent && glossy); ++i) {
+        const std::uint32_t corner = data.indices[i];
+        translucent = translucent || data.vertices[corner].material.w < 1.0f;
+        glossy = glossy || vertices[corner].material[0] > 0;  // as the GPU reads it
       }
-      mesh.parts.push_back(
-          {{part.first_index, end - std::min(end, part.first_index), part.shading}, translucent});
+      runs.push_back(
+          {{part.first_index, end - std::min(end, part.first_index), part.shading}, translucent, glossy});
     }
+    // The parts are drawn a program at a time: every opaque part lit one way goes in one run of
+    // indices, one draw (a software rasteriser pays for each draw about as much as for a hundred
+    // triangles). Translucent parts keep their order, in which they cover one another; only
+    // neighbours of one kind join.
+    const auto same_kind = [](const GpuPart& a, const GpuPart& b) {
+      return a.part.shading == b.part.shading && a.glossy == b.glossy;
+    };
+    std::vector<std::uint32_t> indices;
+    indices.reserve(data.indices.size());
+    const auto append = [&](const GpuPart& run) {
+      const std::uint32_t first = std::uint32_t(indices.size());
+      indices.insert(indices.end(), data.indices.begin() + run.part.first_index,
+                     data.indices.begin() + run.part.first_index + run.part.index_count);
+      GpuPart* last = mesh.parts.empty() ? nullptr : &mesh.parts.back();
+      if (last != nullptr && last->translucent == run.translucent && same_kind(*last, run) &&
+          last->part.first_index + last->part.index_count == first) {
+        last->part.index_count += run.part.index_count;
+      } else {
+        mesh.parts.push_back({{first, run.part.index_count, run.part.shading}, run.translucent, run.glossy});
+      }
+    };
+    for (size_t i = 0; i < runs.size(); ++i) {
+      if (runs[i].translucent || runs[i].part.index_count == 0) continue;
+      bool first_of_kind = true;
+      for (size_t j = 0; j < i && first_of_kind; ++j)
+        first_of_kind = runs[j].translucent || runs[j].part.index_count == 0 || !same_kind(runs[j], runs[i]);
+      if (!first_of_kind) continue;
+      for (size_t j = i; j < runs.size(); ++j)
+        if (!runs[j].translucent && runs[j].part.index_count > 0 && same_kind(runs[j], runs[i]))
+          append(runs[j]);
+    }
+    for (const GpuPart& run : runs)
+      if (run.translucent && run.part.index_count > 0) append(run);
     gl.GenVertexArrays(1, &mesh.vao);
     gl.BindVertexArray(mesh.vao);
     gl.GenBuffers(2, mesh.buffers);
@@ -387,8 +428,7 @@ struct Renderer::Impl {
     gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(GpuVertex)), vertices.data(),
                   GL_STATIC_DRAW);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.buffers[1]);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * 4), data.indices.data(),
-                  GL_STATIC_DRAW);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
     const auto attribute = [&](GLuint location, GLint size, GLenum type, bool normalized, size_t offset) {
       gl.EnableVertexAttribArray(location);
       gl.VertexAttribPointer(location, size, type, normalized ? GL_TRUE : GL_FALSE, sizeof(GpuVertex),
@@ -426,7 +466,7 @@ struct Renderer::Impl {
     vec3("u_key_direction", glm::normalize(look.key_direction));
     vec3("u_key_colour", look.key_colour);
     vec3("u_pool_centre", look.pool_centre);
-    vec3("u_pool_radius", glm::max(look.pool_radius, glm::vec3(1e-3f)));
+    vec3("u_pool_scale", 1.0f / glm::max(look.pool_radius, glm::vec3(1e-3f)));
     vec3("u_lamp_position", look.lamp_position);
     vec3("u_lamp_colour", look.lamp_colour * std::max(look.lamp_intensity, 0.0f));
     vec3("u_rim_direction", glm::normalize(look.rim_direction));
@@ -436,7 +476,8 @@ struct Renderer::Impl {
     std::array<glm::vec4, Look::kMaxPointLights> positions{};
     std::array<glm::vec3, Look::kMaxPointLights> colours{};
     for (int i = 0; i < points; ++i) {
-      positions[i] = glm::vec4(look.points[i].position, std::max(look.points[i].radius, 1e-3f));
+      const float radius = std::max(look.points[i].radius, 1e-3f);
+      positions[i] = glm::vec4(look.points[i].position, 1.0f / (radius * radius));
       colours[i] = look.points[i].colour;
     }
     gl.Uniform4fv(program.Location("u_point_position[0]"), Look::kMaxPointLights,
@@ -451,7 +492,8 @@ struct Renderer::Impl {
     const GpuMesh* mesh;
     const GpuPart* part;
     int program;
-    float depth;
+    float depth;  // of the centre
+    float back;   // of the far side of the bounds
   };
 
   void DrawMeshes(const Frame& frame, const View& camera, const glm::mat4& view_proj) {
@@ -475,21 +517,23 @@ struct Renderer::Impl {
       const bool textured = Texture(draw.material.Texture("albedo")).first != white;
       for (const GpuPart& part : mesh.parts) {
         if (part.part.index_count == 0) continue;
-        const int program =
-            (textured ? 4 : 0) + (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
-        (part.translucent || faded ? translucent : opaque).push_back({&draw, &mesh, &part, program, depth});
+        const int program = (textured ? 8 : 0) + (part.glossy ? 4 : 0) +
+                            (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
+        (part.translucent || faded ? translucent : opaque)
+            .push_back({&draw, &mesh, &part, program, depth, depth + mesh.bounds.w * scale});
       }
     }
-    // Grouped by the way they are lit, nearest first; whether a picture is sampled does not
-    // change the order.
+    // What is lit once a vertex comes first, then what is lit a pixel at a time, each nearest
+    // first by the far side of its bounds: floors and walls, however near their middles, go last,
+    // so that the depth test spares their costly fragments wherever something stands before them.
     std::stable_sort(opaque.begin(), opaque.end(), [](const PartDraw& a, const PartDraw& b) {
-      const int a_kind = a.program % 4, b_kind = b.program % 4;
-      return a_kind != b_kind ? a_kind < b_kind : a.depth < b.depth;
+      const int a_kind = a.program & 2, b_kind = b.program & 2;
+      return a_kind != b_kind ? a_kind < b_kind : a.back < b.back;
     });
     std::stable_sort(translucent.begin(), translucent.end(),
                      [](const PartDraw& a, const PartDraw& b) { return a.depth > b.depth; });
 
-    std::array<bool, 8> ready{};
+    std::array<bool, 16> ready{};
     const auto draw_parts = [&](const std::vector<PartDraw>& parts) {
       int current = -1;
       const MeshDraw* current_draw = nullptr;
@@ -559,6 +603,8 @@ struct Renderer::Impl {
   void BeginQuads(const glm::mat4& view_proj, bool mipmapped) {
     quads.clear();
     quads_mipmapped = mipmapped;
+    gl.UseProgram(plain_quad.Id());
+    gl.UniformMatrix4fv(plain_quad.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
     gl.UseProgram(quad.Id());
     gl.UniformMatrix4fv(quad.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
     gl.Uniform1i(quad.Location("u_texture"), 0);
@@ -589,6 +635,7 @@ struct Renderer::Impl {
     } else {
       gl.Disable(GL_DEPTH_TEST);
     }
+    gl.UseProgram((batch_texture == white ? plain_quad : quad).Id());
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, batch_texture);
     gl.BindBuffer(GL_ARRAY_BUFFER, quad_buffers[0]);
@@ -726,9 +773,10 @@ struct Renderer::Impl {
     gl.DepthMask(GL_TRUE);
   }
 
-  // Expects the quad program bound with the 2D layer's projection.
+  // Expects the quad program set up with the 2D layer's projection.
   void DrawTriangles(const OverlayTriangles& triangles, glm::vec2 scale) {
     if (triangles.Empty()) return;
+    gl.UseProgram(quad.Id());
     gl.BindVertexArray(triangle_vao);
     gl.BindBuffer(GL_ARRAY_BUFFER, triangle_buffers[0]);
     gl.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(triangles.vertices.size() * sizeof(OverlayVertex)),
@@ -850,12 +898,17 @@ struct Renderer::Impl {
     Image image(width, height);
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(size_t(width) * height * 4);
-    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // Read bottom-up straight into the picture, then turned upright in place.
     std::uint8_t* out = image.MutableData();
+    gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
     const size_t stride = size_t(width) * 4;
-    for (int y = 0; y < height; ++y) {
-      std::copy_n(&rows[size_t(height - 1 - y) * stride], stride, out + size_t(y) * stride);
+    std::vector<std::uint8_t> row(stride);
+    for (int y = 0; y < height / 2; ++y) {
+      std::uint8_t* top = out + size_t(y) * stride;
+      std::uint8_t* bottom = out + size_t(height - 1 - y) * stride;
+      std::memcpy(row.data(), top, stride);
+      std::memcpy(top, bottom, stride);
+      std::memcpy(bottom, row.data(), stride);
     }
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return image;

@@ -12,17 +12,19 @@ constexpr std::string_view kLight = R"(
 uniform vec3 u_eye;
 uniform vec3 u_fill_below, u_fill_above;
 uniform vec3 u_key_direction, u_key_colour;
-uniform vec3 u_pool_centre, u_pool_radius;
+// Reciprocals come in as uniforms: a software rasteriser divides lane by lane, for every
+// fragment, what the program would otherwise divide by.
+uniform vec3 u_pool_centre, u_pool_scale;  // scale: 1 / radius per axis
 uniform vec3 u_lamp_position, u_lamp_colour;
 uniform vec3 u_rim_direction, u_rim_colour;
-uniform vec4 u_point_position[4];  // xyz, radius
+uniform vec4 u_point_position[4];  // xyz, 1 / radius squared
 uniform vec3 u_point_colour[4];
 uniform int u_point_count;
 
 #define POINT_LIGHT(i)                                                                             \
   if ((i) < u_point_count) {                                                                       \
     vec3 to_point = u_point_position[i].xyz - p;                                                   \
-    float falloff = dot(to_point, to_point) / (u_point_position[i].w * u_point_position[i].w);    \
+    float falloff = dot(to_point, to_point) * u_point_position[i].w;                               \
     lamp += u_point_colour[i] * Wrapped(dot(n, normalize(to_point)), 0.5) / (1.0 + 3.0 * falloff); \
   }
 
@@ -43,7 +45,7 @@ vec3 LightSurface(vec3 p, vec3 n, vec3 colour, vec3 baked, vec3 material, out ve
   // Occlusion darkens toward a deeper shade of the surface's own colour, never toward grey.
   vec3 occlusion = baked.x + (1.0 - baked.x) * albedo * vec3(0.5, 0.33, 0.4);
 
-  vec3 pool_offset = (p - u_pool_centre) / u_pool_radius;
+  vec3 pool_offset = (p - u_pool_centre) * u_pool_scale;
   float pool = 1.0 / (1.0 + dot(pool_offset, pool_offset));
   pool *= pool;
   float key = Wrapped(dot(n, u_key_direction), 0.35);
@@ -73,10 +75,15 @@ vec3 LightSurface(vec3 p, vec3 n, vec3 colour, vec3 baked, vec3 material, out ve
               (rim + incoming * 0.35 + lamp * grazing * 1.2);
   vec3 lit = albedo * incoming + felt;
 
+#ifdef GLOSSY
   float key_half = max(dot(n, normalize(u_key_direction + to_eye)), 0.0);
   float lamp_half = max(dot(n, normalize(to_lamp + to_eye)), 0.0);
   specular = material.x * baked.x *
              (vec3(1.0, 0.95, 0.88) * Highlight(key_half) * 0.5 * baked.y + lamp * Highlight(lamp_half) * 0.4);
+#else
+  // Without gloss the highlights are nothing: their two half-vectors are not worked out.
+  specular = vec3(0.0);
+#endif
   return sqrt(mix(lit, albedo * 1.5, material.z));
 }
 )";
@@ -215,38 +222,44 @@ void main() {
 }
 )";
 
-// Premultiplied out, so one output serves every blend mode.
+// Premultiplied out, so one output serves every blend mode. A quad without a picture (a veil of
+// darkness over the whole view) takes its colour alone.
 constexpr std::string_view kQuadFragment = R"(
 uniform sampler2D u_texture;
 in vec2 v_uv;
 in vec4 v_colour;
 out vec4 o_colour;
 void main() {
+#ifdef TEXTURED
   vec4 c = texture(u_texture, v_uv) * v_colour;
+#else
+  vec4 c = v_colour;
+#endif
   o_colour = vec4(c.rgb * c.a, c.a);
 }
 )";
 
-std::string Defines(bool per_pixel, bool skinned) {
+std::string Defines(bool per_pixel, bool skinned, bool glossy) {
   std::string defines;
   if (per_pixel) defines += "#define PER_PIXEL\n";
   if (skinned) defines += "#define SKINNED\n";
+  if (glossy) defines += "#define GLOSSY\n";
   return defines;
 }
 
 }  // namespace
 
-std::string ShaderSources::LitVertex(bool per_pixel, bool skinned) {
+std::string ShaderSources::LitVertex(bool per_pixel, bool skinned, bool glossy) {
   std::string source(kHeader);
-  source += Defines(per_pixel, skinned);
+  source += Defines(per_pixel, skinned, glossy);
   if (!per_pixel) source += kLight;
   source += kLitVertexMain;
   return source;
 }
 
-std::string ShaderSources::LitFragment(bool per_pixel, bool textured) {
+std::string ShaderSources::LitFragment(bool per_pixel, bool textured, bool glossy) {
   std::string source(kHeader);
-  source += Defines(per_pixel, false);
+  source += Defines(per_pixel, false, glossy);
   if (textured) source += "#define TEXTURED\n";
   if (per_pixel) source += kLight;
   source += kFinish;
@@ -255,6 +268,8 @@ std::string ShaderSources::LitFragment(bool per_pixel, bool textured) {
 }
 
 std::string ShaderSources::QuadVertex() { return std::string(kHeader) + std::string(kQuadVertex); }
-std::string ShaderSources::QuadFragment() { return std::string(kHeader) + std::string(kQuadFragment); }
+std::string ShaderSources::QuadFragment(bool textured) {
+  return std::string(kHeader) + (textured ? "#define TEXTURED\n" : "") + std::string(kQuadFragment);
+}
 
 }  // namespace engine

@@ -6,12 +6,14 @@ namespace engine {
 // GLSL ES 3.00 sources of the renderer's programs, put together from shared pieces.
 struct ShaderSources {
   // The lit look for meshes; per_pixel lights each fragment, otherwise each vertex. An untextured
-  // fragment takes white for its picture without sampling one.
-  static std::string LitVertex(bool per_pixel, bool skinned);
-  static std::string LitFragment(bool per_pixel, bool textured = true);
-  // Textured, coloured quads: sprites, lines, particles and the 2D layer.
+  // fragment takes white for its picture without sampling one; one that is not glossy leaves out
+  // the highlights, which its zero gloss would multiply away.
+  static std::string LitVertex(bool per_pixel, bool skinned, bool glossy = true);
+  static std::string LitFragment(bool per_pixel, bool textured = true, bool glossy = true);
+  // Textured, coloured quads: sprites, lines, particles and the 2D layer; untextured ones take
+  // their colour without sampling white.
   static std::string QuadVertex();
-  static std::string QuadFragment();
+  static std::string QuadFragment(bool textured = true);
 };
 
 }  // namespace engine

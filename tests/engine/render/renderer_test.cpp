@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -141,6 +142,65 @@ TEST_F(RenderTest, AShrunkPictureIsSeenThroughItsSmallerCopies) {
   lines.Fill({255, 255, 255, 255});
   const std::vector<int> white = interior(Draw(frame));
   EXPECT_GT(*std::min_element(white.begin(), white.end()), 240);
+}
+
+// A surface without gloss is drawn without working out highlights: it looks as one with the
+// faintest gloss does, in both kinds of shading and with every light on, while a glossy one shines.
+TEST_F(RenderTest, OnlyGlossySurfacesShineAndMatteOnesLoseNothingElse) {
+  Frame frame;
+  frame.views.push_back(FrontCamera());
+  frame.look.key_direction = {0, 0.2f, -1};  // from the camera's side: the highlight faces it
+  frame.look.lamp_position = {1, 1, -2};
+  frame.look.points[0] = {{-1, 0.5f, -1.5f}, {1, 0.8f, 0.5f}, 2};
+  frame.look.point_count = 1;
+  for (Shading shading : {Shading::kMatte, Shading::kPerPixel}) {
+    const auto drawn = [&](float gloss) {
+      MeshData sphere = MakeSphere(1, {0.6f, 0.5f, 0.4f}, 48, {gloss, 0.3f, 0, 1});
+      sphere.parts[0].shading = shading;
+      frame.meshes = {{renderer_->Upload(sphere), glm::mat4(1), {}, 0, {}}};
+      return Draw(frame);
+    };
+    const Image matte = drawn(0), faint = drawn(1.0f / 255), glossy = drawn(1);
+    int worst = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Image::Texel a = matte.Get(x, y), b = faint.Get(x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    }
+    EXPECT_LE(worst, 2) << int(shading);
+    const glm::vec2 facing(frame.views[0].WorldToScreen({0, 0.1f, -1}, {kWidth, kHeight}));
+    EXPECT_GT(Luma(AtScreen(glossy, facing)), Luma(AtScreen(matte, facing)) + 20) << int(shading);
+  }
+}
+
+// However a mesh's parts interleave, those lit one way are drawn in one call, and every one of
+// them is drawn; translucent parts are drawn after, apart.
+TEST_F(RenderTest, PartsLitOneWayAreDrawnInOneCall) {
+  struct Piece {
+    Shading shading;
+    glm::vec4 material;
+  };
+  const Piece pieces[] = {{Shading::kMatte, {0, 0, 1, 1}},    {Shading::kPerPixel, {0, 0, 1, 1}},
+                          {Shading::kMatte, {0.5f, 0, 1, 1}}, {Shading::kPerPixel, {0, 0, 1, 1}},
+                          {Shading::kMatte, {0, 0, 1, 1}},    {Shading::kPerPixel, {0, 0, 1, 0.5f}}};
+  MeshData mesh;
+  for (size_t i = 0; i < std::size(pieces); ++i) {
+    MeshData sphere = MakeSphere(0.2f, {1, 1, 1}, 12, pieces[i].material);
+    sphere.parts[0].shading = pieces[i].shading;
+    mesh.Append(sphere, glm::translate(glm::mat4(1), {-1.25f + 0.5f * float(i), 0, 0}));
+  }
+  Frame frame;
+  frame.views.push_back(FrontCamera());
+  frame.meshes = {{renderer_->Upload(mesh), glm::mat4(1), {}, 0, {}}};
+  const Image image = Draw(frame);
+  // Matte, per pixel, glossy matte and translucent.
+  EXPECT_EQ(renderer_->LastStats().draw_calls, 4);
+  EXPECT_EQ(renderer_->LastStats().triangles, mesh.TriangleCount());
+  for (size_t i = 0; i < std::size(pieces); ++i) {
+    const glm::vec2 at(frame.views[0].WorldToScreen({-1.25f + 0.5f * float(i), 0, -0.2f}, {kWidth, kHeight}));
+    EXPECT_GT(Luma(AtScreen(image, at)), 100) << "piece " << i;
+  }
 }
 
 TEST_F(RenderTest, CulledLayerIsAbsent) {
