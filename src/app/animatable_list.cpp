@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animatable_property.h"
+#include "engine/animation/bone_follower.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/point_light_component.h"
 #include "engine/render/scene_look.h"
@@ -47,6 +48,9 @@ void RegisterAnimatableProperties() {
         std::function<float&(SceneLook&)>([i](SceneLook& l) -> float& { return l.KeyColour[i]; }));
   }
   p.Register<PointLightSource>("PointLight.Intensity", &PointLightSource::Intensity);
+
+  // A carried thing handed into a paw.
+  p.Register<BoneFollower>("BoneFollower.Weight", &BoneFollower::Weight);
 
   // Colours of what is drawn.
   RegisterChannels<MeshRenderer>(p, "MeshRenderer.tint", [](int i) {

@@ -10,6 +10,7 @@
 #include "content/sound/audio_toggle.h"
 #include "content/sound/button_click_sound.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/bone_follower.h"
 #include "engine/animation/settle_after_jump.h"
 #include "engine/animation/simple_animation.h"
 #include "engine/physics/box_collider.h"
@@ -114,6 +115,7 @@ void RegisterComponents() {
   r.Register<Animator>("Animator");
   r.Register<Animation>("Animation");
   r.Register<TweenAnimation>("TweenAnimation");
+  r.Register<BoneFollower>("BoneFollower");
   // The framework's services: the fade curtain's template, the runtime UI builder's toggles
   RegisterFrameworkComponents(r);
   // Languages: the flag button and labels that follow the current language

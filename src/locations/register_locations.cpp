@@ -23,6 +23,7 @@
 #include "locations/bear_house/upper_floor/picture_game.h"
 #include "locations/bear_house/upper_floor/upper_floor_girl.h"
 #include "locations/bear_house/upper_floor/upper_floor_story.h"
+#include "locations/girl_house/dog_yard/crank_paw.h"
 #include "locations/girl_house/dog_yard/dig_holes.h"
 #include "locations/girl_house/dog_yard/dog.h"
 #include "locations/girl_house/dog_yard/dog_yard_story.h"
@@ -119,6 +120,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<DigHole_Tutorial>("DigHole_Tutorial");
   r.Register<InteractiveObject_Lamp>("InteractiveObject_Lamp");
   r.Register<InteractiveObject_Well>("InteractiveObject_Well");
+  r.Register<DogYard_CrankPaw>("DogYard_CrankPaw");
   r.Register<SceneManager_PirtaHome_Goat>("SceneManager_PirtaHome_Goat");
   r.Register<GameCharacter_Goat>("GameCharacter_Goat");
   r.Register<Goat_Walk>("Goat_Walk");
