@@ -29,6 +29,7 @@
 #include "panel_showcase.h"
 #include "platform/simulated/simulated_platform.h"
 #include "platform/standin/standin_notifications.h"
+#include "platform/temporary_folder.h"
 #include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
@@ -71,24 +72,6 @@ struct AdTrace : engine::Tracked {
 
  private:
   engine::Trace& trace_;
-};
-
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lamplight-playtest-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
 };
 
 std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
@@ -185,9 +168,9 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  std::optional<TemporaryFolder> temporary;
+  std::optional<platform::TemporaryFolder> temporary;
   if (data.empty()) {
-    temporary.emplace();
+    temporary.emplace("lamplight-playtest");
     data = temporary->Path();
     if (data.empty()) {
       std::cerr << "playtest: cannot make a temporary data folder\n";
