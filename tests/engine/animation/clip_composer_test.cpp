@@ -375,10 +375,14 @@ MeshData TinyMesh(const Rig& rig) {
 }
 
 // The tiny rig and its poses as the engine's resources, and the clip `clip_yaml` at `clip_path`.
-void AddTinyRigAndClip(testing::SteppedEngine& engine, const std::string& clip_path, const char* clip_yaml) {
+// Answers the rig as read here; null when it does not read.
+std::shared_ptr<const Rig> AddTinyRigAndClip(testing::SteppedEngine& engine, const std::string& clip_path,
+                                             const char* clip_yaml) {
   engine.AddResource(std::string(Rig::kResource), kRigYaml);
   engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
   engine.AddResource(clip_path, clip_yaml);
+  std::vector<SceneError> errors;
+  return Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
 }
 
 // "Hero", skinned to a mesh of one vertex a bone of `rig`, with its bones made; null when they
@@ -403,11 +407,9 @@ void PlayInState(SkinnedMeshRenderer& hero, const std::string& state, const std:
 
 TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
   testing::SteppedEngine engine;
-  std::vector<SceneError> errors;
-  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  auto rig = AddTinyRigAndClip(engine, "animation/tiny/nod.yaml",
+                               "rig: tiny\nlength: 2\nloop: true\ntimeline:\n  - {at: 0, motion: nod}\n");
   ASSERT_TRUE(rig);
-  AddTinyRigAndClip(engine, "animation/tiny/nod.yaml",
-                    "rig: tiny\nlength: 2\nloop: true\ntimeline:\n  - {at: 0, motion: nod}\n");
   SkinnedMeshRenderer* renderer = SkinnedHero(engine, *rig);
   ASSERT_NE(renderer, nullptr);
   Object* hero = &renderer->GetObject();
@@ -430,14 +432,12 @@ TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
 // places: the hips sit down by the pose's drop, and the mouth no pose here moves stays where it is.
 TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
   testing::SteppedEngine engine;
-  std::vector<SceneError> errors;
-  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  auto rig = AddTinyRigAndClip(engine, "animation/tiny/sit.yaml",
+                               "rig: tiny\nlength: 1\nidle: false\ntimeline: [{at: 0, pose: sit}]\n");
   ASSERT_TRUE(rig);
   std::vector<Rig::Bone> bones = rig->Bones();
   for (Rig::Bone& b : bones) b.rest_local *= 1.5f;
   auto tall = Rig::Make("tiny", bones);
-  AddTinyRigAndClip(engine, "animation/tiny/sit.yaml",
-                    "rig: tiny\nlength: 1\nidle: false\ntimeline: [{at: 0, pose: sit}]\n");
   SkinnedMeshRenderer* renderer = SkinnedHero(engine, *tall);
   ASSERT_NE(renderer, nullptr);
   Object* hero = &renderer->GetObject();
@@ -452,12 +452,11 @@ TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
 // vertex lies where the root went, and stays there.
 TEST(ComposedClipPlayback, AOneShotShrinkHoldsTheCharacterGoneWhereItWent) {
   testing::SteppedEngine engine;
-  std::vector<SceneError> errors;
-  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  auto rig =
+      AddTinyRigAndClip(engine, "animation/tiny/vanish.yaml",
+                        "rig: tiny\nlength: 1\nposes: {gone: {hips: {move: [0, 0.1, -0.9], scale: 0}}}\n"
+                        "timeline: [{at: 0.2, pose: gone, blend: 0.6}]\n");
   ASSERT_TRUE(rig);
-  AddTinyRigAndClip(engine, "animation/tiny/vanish.yaml",
-                    "rig: tiny\nlength: 1\nposes: {gone: {hips: {move: [0, 0.1, -0.9], scale: 0}}}\n"
-                    "timeline: [{at: 0.2, pose: gone, blend: 0.6}]\n");
   SkinnedMeshRenderer* renderer = SkinnedHero(engine, *rig);
   ASSERT_NE(renderer, nullptr);
   PlayInState(*renderer, "Jump", "animation/tiny/vanish.yaml");
