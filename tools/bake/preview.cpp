@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/constants.hpp>
@@ -42,6 +44,54 @@ glm::vec4 BoundsOfBone(const engine::MeshData& mesh, std::span<const glm::mat4> 
   return glm::vec4((low + high) * 0.5f, glm::length(high - low) * 0.5f);
 }
 
+// An offscreen GL context of the picture's size and a renderer on it.
+struct Drawing {
+  std::unique_ptr<platform::OffscreenContext> context;
+  std::unique_ptr<engine::Renderer> renderer;
+};
+
+std::optional<Drawing> StartDrawing(int width, std::string& error) {
+  Drawing d;
+  d.context = platform::OffscreenContext::Create(width, kViewHeight);
+  if (!d.context) {
+    error = "no GLES 3.0 driver for the preview";
+    return std::nullopt;
+  }
+  d.context->MakeCurrent();
+  d.renderer = engine::Renderer::Create(*d.context);
+  if (!d.renderer) {
+    error = "the renderer could not start";
+    return std::nullopt;
+  }
+  return d;
+}
+
+// The lamp and pool of light round a model whose bounding sphere is `bounds`.
+void LightAround(engine::Frame& frame, glm::vec4 bounds) {
+  const glm::vec3 centre(bounds);
+  frame.look.pool_centre = centre;
+  frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
+}
+
+// The game's camera looking down at `centre` from `distance` at a yaw about the model, drawing
+// the `index`th of `count` side-by-side views.
+engine::View ViewOf(glm::vec3 centre, float yaw_degrees, float distance, int index, int count) {
+  engine::View camera;
+  const float yaw = glm::radians(yaw_degrees);
+  const float pitch = glm::radians(kPitchDegrees);
+  // The front of a model faces -z, toward the game's camera.
+  const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
+  camera.position = centre + from * distance;
+  camera.LookAt(centre);
+  camera.vertical_fov_degrees = kFovDegrees;
+  camera.far_plane = distance * 4;
+  camera.near_plane = distance * 0.05f;
+  camera.viewport = {float(index) / float(count), 0, 1.0f / float(count), 1};
+  camera.clear_colour = glm::vec4(kNight, 1);
+  camera.depth = index;
+  return camera;
+}
+
 }  // namespace
 
 bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std::string& error,
@@ -57,42 +107,19 @@ bool WritePreview(const engine::MeshData& mesh, const std::string& png_path, std
     }
   }
   const int width = kViewWidth * int(kYaws.size());
-  auto context = platform::OffscreenContext::Create(width, kViewHeight);
-  if (!context) {
-    error = "no GLES 3.0 driver for the preview";
-    return false;
-  }
-  context->MakeCurrent();
-  auto renderer = engine::Renderer::Create(*context);
-  if (!renderer) {
-    error = "the renderer could not start";
-    return false;
-  }
+  std::optional<Drawing> drawing = StartDrawing(width, error);
+  if (!drawing) return false;
+  engine::Renderer& renderer = *drawing->renderer;
   const glm::vec3 centre(bounds);
   // Far enough that the bounding sphere fills most of the view's height.
   const float distance = bounds.w / std::sin(glm::radians(kFovDegrees * 0.5f)) * 1.08f;
 
   engine::Frame frame;
-  frame.look.pool_centre = centre;
-  frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
-  frame.meshes.push_back({renderer->Upload(mesh), glm::mat4(1), {}, 0, palette});
-  for (std::size_t i = 0; i < kYaws.size(); ++i) {
-    engine::View camera;
-    const float yaw = glm::radians(kYaws[i]);
-    const float pitch = glm::radians(kPitchDegrees);
-    // The front of a model faces -z, toward the game's camera.
-    const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
-    camera.position = centre + from * distance;
-    camera.LookAt(centre);
-    camera.vertical_fov_degrees = kFovDegrees;
-    camera.far_plane = distance * 4;
-    camera.near_plane = distance * 0.05f;
-    camera.viewport = {float(i) / float(kYaws.size()), 0, 1.0f / float(kYaws.size()), 1};
-    camera.clear_colour = glm::vec4(kNight, 1);
-    camera.depth = int(i);
-    frame.views.push_back(camera);
-  }
-  const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
+  LightAround(frame, bounds);
+  frame.meshes.push_back({renderer.Upload(mesh), glm::mat4(1), {}, 0, palette});
+  for (std::size_t i = 0; i < kYaws.size(); ++i)
+    frame.views.push_back(ViewOf(centre, kYaws[i], distance, int(i), int(kYaws.size())));
+  const engine::Image picture = renderer.Capture(frame, width, kViewHeight, true);
   if (picture.Empty() || !engine::WritePng(picture, png_path)) {
     error = "the preview could not be drawn or written to " + png_path;
     return false;
@@ -111,17 +138,9 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
   }
   const int count = int(frames.size());
   const int width = kFrameWidth * count;
-  auto context = platform::OffscreenContext::Create(width, kViewHeight);
-  if (!context) {
-    error = "no GLES 3.0 driver for the preview";
-    return false;
-  }
-  context->MakeCurrent();
-  auto renderer = engine::Renderer::Create(*context);
-  if (!renderer) {
-    error = "the renderer could not start";
-    return false;
-  }
+  std::optional<Drawing> drawing = StartDrawing(width, error);
+  if (!drawing) return false;
+  engine::Renderer& renderer = *drawing->renderer;
   // Framed on where the posed model reaches in any frame, so a jump or a lie stays in view.
   glm::vec3 low(1e9f), high(-1e9f);
   for (const auto& palette : frames)
@@ -138,29 +157,16 @@ bool WriteClipStrip(const engine::MeshData& mesh, const std::string& png_path, s
   const float tan_wide = tan_high * float(kFrameWidth) / float(kViewHeight);
   const float distance =
       kRoom * std::max(half.y / tan_high, std::max(half.x, half.z) / tan_wide) + reach * 0.5f;
-  const glm::vec4 bounds(centre, reach);
   engine::Frame frame;
-  frame.look.pool_centre = centre;
-  frame.look.lamp_position = centre + glm::vec3(1.4f, 0.6f, -1.2f) * bounds.w * 2.0f;
-  const engine::MeshId id = renderer->Upload(mesh);
+  LightAround(frame, glm::vec4(centre, reach));
+  const engine::MeshId id = renderer.Upload(mesh);
   for (int i = 0; i < count; ++i) {
     frame.meshes.push_back({id, glm::mat4(1), {}, i, frames[std::size_t(i)]});
-    engine::View camera;
-    const float yaw = glm::radians(yaw_degrees);
-    const float pitch = glm::radians(kPitchDegrees);
-    const glm::vec3 from(-std::sin(yaw) * std::cos(pitch), std::sin(pitch), -std::cos(yaw) * std::cos(pitch));
-    camera.position = centre + from * distance;
-    camera.LookAt(centre);
-    camera.vertical_fov_degrees = kFovDegrees;
-    camera.far_plane = distance * 4;
-    camera.near_plane = distance * 0.05f;
-    camera.viewport = {float(i) / float(count), 0, 1.0f / float(count), 1};
-    camera.clear_colour = glm::vec4(kNight, 1);
+    engine::View camera = ViewOf(centre, yaw_degrees, distance, i, count);
     camera.layer_mask = 1u << unsigned(i);
-    camera.depth = i;
     frame.views.push_back(camera);
   }
-  const engine::Image picture = renderer->Capture(frame, width, kViewHeight, true);
+  const engine::Image picture = renderer.Capture(frame, width, kViewHeight, true);
   if (picture.Empty() || !engine::WritePng(picture, png_path)) {
     error = "the strip could not be drawn or written to " + png_path;
     return false;

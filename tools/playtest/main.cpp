@@ -27,8 +27,10 @@
 #include "film_recorder.h"
 #include "map_routes.h"
 #include "panel_showcase.h"
+#include "platform/desktop.h"
 #include "platform/simulated/simulated_platform.h"
 #include "platform/standin/standin_notifications.h"
+#include "platform/temporary_folder.h"
 #include "pointer_raycast.h"
 #include "script_command.h"
 #include "script_player.h"
@@ -73,34 +75,6 @@ struct AdTrace : engine::Tracked {
   engine::Trace& trace_;
 };
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lamplight-playtest-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
-  int width = 0, height = 0;
-  char x = 0, rest = 0;
-  if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x' || width <= 0 ||
-      height <= 0) {
-    return std::nullopt;
-  }
-  return std::pair{width, height};
-}
-
 std::string ExecutablePath(const char* argv0) {
   std::error_code error;
   std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -138,7 +112,7 @@ int main(int argc, char** argv) {
   app.add_option("SCRIPT", script_path, "Script file, or - for standard input")->required();
   app.add_option("--seed", seed, "Seed of the run's randomness");
   app.add_option("--size", size, "Screen size, WIDTHxHEIGHT")->check([](const std::string& text) {
-    return ParseSize(text) ? std::string() : "a size reads WIDTHxHEIGHT, such as 1280x720";
+    return platform::ParseWindowSize(text) ? std::string() : "a size reads WIDTHxHEIGHT, such as 1280x720";
   });
   CLI::Option* identity_option = app.add_option("--platform", identity, "Device to behave as")
                                      ->check(CLI::IsMember({"linux", "android", "ios"}));
@@ -185,9 +159,9 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  std::optional<TemporaryFolder> temporary;
+  std::optional<platform::TemporaryFolder> temporary;
   if (data.empty()) {
-    temporary.emplace();
+    temporary.emplace("lamplight-playtest");
     data = temporary->Path();
     if (data.empty()) {
       std::cerr << "playtest: cannot make a temporary data folder\n";
@@ -209,7 +183,7 @@ int main(int argc, char** argv) {
   options.record_audio = !film_path.empty();
   options.sample_rate = engine::MovieWriter::kSampleRate;
   platform::SimulatedPlatform device(options);
-  const auto [width, height] = *ParseSize(size);
+  const auto [width, height] = *platform::ParseWindowSize(size);
   world.ApplyTo(device);
   // The command line says more than the world file.
   platform::SimulatedDevice::Facts& facts = device.GetDevice().GetFacts();

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 
 #include "app/game.h"
 #include "engine/render/png_file.h"
+#include "platform/desktop.h"
 #include "scene_preview/scene_preview.h"
 
 namespace {
@@ -35,18 +37,14 @@ int main(int argc, char** argv) {
   app.add_option("scene", request.scene_path, "scene file (.yaml)")->required();
   app.add_option("png", png, "picture to write")->required();
   app.add_option("--size", size, "picture size, WIDTHxHEIGHT")->check([](const std::string& text) {
-    int w = 0, h = 0;
-    char x = 0, rest = 0;
-    return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' && w > 0 && h > 0
-               ? std::string()
-               : std::string("a size reads WIDTHxHEIGHT, such as 1280x720");
+    return platform::ParseWindowSize(text) ? std::string() : "a size reads WIDTHxHEIGHT, such as 1280x720";
   });
   app.add_option(
       "--assets", assets,
       "resource folders, the first that has a file winning (default: the build's, then the source's)");
   app.add_option("--frames", request.frames, "frames to run before the picture")->check(CLI::Range(1, 600));
   CLI11_PARSE(app, argc, argv);
-  std::sscanf(size.c_str(), "%dx%d", &request.width, &request.height);
+  std::tie(request.width, request.height) = *platform::ParseWindowSize(size);
   request.resource_roots = assets.empty() ? DefaultAssets() : assets;
 
   const preview::ScenePicture result = preview::DrawScene(request);

@@ -23,28 +23,10 @@
 #include "engine/scene/world.h"
 #include "platform/egl/offscreen_context.h"
 #include "platform/simulated/simulated_platform.h"
+#include "platform/temporary_folder.h"
 
 namespace preview {
 namespace {
-
-// A fresh data folder for one picture, removed with everything in it afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lamplight-preview-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 // Keeps the errors the engine logs while it lives, such as a mesh that cannot be had.
 class ErrorCollector {
@@ -133,7 +115,7 @@ ScenePicture DrawScene(const SceneRequest& request) {
     out.errors.push_back(fmt::format("{}: cannot be read", request.scene_path));
     return out;
   }
-  ScratchFolder data;
+  platform::TemporaryFolder data("lamplight-preview");  // a fresh data folder for one picture
   if (data.Path().empty()) {
     out.errors.push_back("no temporary data folder could be made");
     return out;

@@ -4,30 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/physics/rippled_sheet.h"
 #include "engine/physics/triangle_mesh.h"
 
 namespace engine {
 namespace {
-
-// A rippled sheet of cells x cells squares, two triangles each.
-TriangleMesh Sheet(int cells) {
-  std::vector<glm::vec3> positions;
-  for (int y = 0; y <= cells; ++y) {
-    for (int x = 0; x <= cells; ++x)
-      positions.push_back({x, y, 0.4f * std::sin(x * 0.7f) * std::cos(y * 0.3f)});
-  }
-  std::vector<std::uint32_t> indices;
-  auto at = [cells](int x, int y) { return static_cast<std::uint32_t>(y * (cells + 1) + x); };
-  for (int y = 0; y < cells; ++y) {
-    for (int x = 0; x < cells; ++x) {
-      for (std::uint32_t i :
-           {at(x, y), at(x + 1, y + 1), at(x + 1, y), at(x, y), at(x, y + 1), at(x + 1, y + 1)}) {
-        indices.push_back(i);
-      }
-    }
-  }
-  return TriangleMesh(std::move(positions), std::move(indices));
-}
 
 // Rays from a camera-like point in front of the sheet towards points spread over it.
 std::vector<Ray> Rays(int cells) {
@@ -42,7 +23,7 @@ std::vector<Ray> Rays(int cells) {
 
 void BM_MeshRaycast(benchmark::State& state) {
   int cells = static_cast<int>(state.range(0));
-  TriangleMesh sheet = Sheet(cells);
+  TriangleMesh sheet = RippledSheet(cells);
   std::vector<Ray> rays = Rays(cells);
   std::size_t next = 0;
   for (auto _ : state) {
@@ -55,7 +36,7 @@ BENCHMARK(BM_MeshRaycast)->Arg(8)->Arg(32)->Arg(100)->Arg(300);
 
 void BM_MeshBuild(benchmark::State& state) {
   int cells = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(Sheet(cells).TriangleCount());
+  for (auto _ : state) benchmark::DoNotOptimize(RippledSheet(cells).TriangleCount());
   state.counters["triangles"] = 2.0 * cells * cells;
 }
 BENCHMARK(BM_MeshBuild)->Arg(32)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -6,27 +6,19 @@
 #include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
+#include "framework/settings/settings_field.h"
 
 namespace engine {
 namespace {
 
 template <class T>
 void Read(const YAML::Node& node, const char* key, T& into) {
-  const YAML::Node value = node[key];
-  if (!value) return;
-  try {
-    into = value.as<T>();
-  } catch (const YAML::Exception& e) {
-    Log::Error(fmt::format("{}: {} keeps its default: {}", BundlesSettings::kResourcePath, key, e.what()));
-  }
+  ReadSettingsField(node, BundlesSettings::kResourcePath, key, into);
 }
 
 std::shared_ptr<ManagedBundle> ReadBundle(const YAML::Node& n) {
   auto bundle = std::make_shared<ManagedBundle>();
-  if (const YAML::Node p = n["path"]) {
-    Read(p, "prefix", bundle->path.prefix);
-    Read(p, "postfix", bundle->path.postfix);
-  }
+  if (const YAML::Node p = n["path"]) ReadSettingsPath(p, BundlesSettings::kResourcePath, bundle->path);
   Read(n, "versionFolder", bundle->versionFolder);
   Read(n, "allowRestartAfterErrorAttemts", bundle->allowRestartAfterErrorAttemts);
   Read(n, "dependentScenesArray", bundle->dependentScenesArray);
@@ -56,9 +48,7 @@ BundlesSettingsData BundlesSettings::Parse(std::string_view yaml) {
     return d;
   }
   if (!n.IsMap()) return d;
-  int logic = static_cast<int>(d.manifest_state);
-  Read(n, "manifest_state", logic);
-  d.manifest_state = static_cast<ManifestLogic>(logic);
+  ReadSettingsEnum(n, kResourcePath, "manifest_state", d.manifest_state);
   Read(n, "update_manifest_delay", d.update_manifest_delay);
   Read(n, "debug_mode", d.debug_mode);
   Read(n, "wait_network_for_sounds", d.wait_network_for_sounds);

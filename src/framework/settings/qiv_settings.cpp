@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "framework/settings/awake_static.h"
 #include "framework/settings/const_settings.h"
+#include "framework/settings/settings_field.h"
 
 namespace engine {
 namespace {
@@ -22,29 +23,19 @@ std::optional<QIVSettingsData>& Slot() {
   return record;
 }
 
-// A field that does not read keeps its default and is named in the error log.
 template <class T>
 void Read(const YAML::Node& node, const char* key, T& into) {
-  const YAML::Node value = node[key];
-  if (!value) return;
-  try {
-    into = value.as<T>();
-  } catch (const YAML::Exception& e) {
-    Log::Error(fmt::format("{}: {} keeps its default: {}", QIVSettings::kResourcePath, key, e.what()));
-  }
+  ReadSettingsField(node, QIVSettings::kResourcePath, key, into);
 }
 
 template <class E>
 void ReadEnum(const YAML::Node& node, const char* key, E& into) {
-  int number = static_cast<int>(into);
-  Read(node, key, number);
-  into = static_cast<E>(number);
+  ReadSettingsEnum(node, QIVSettings::kResourcePath, key, into);
 }
 
 PathInfo ReadPath(const YAML::Node& node) {
   PathInfo p;
-  Read(node, "prefix", p.prefix);
-  Read(node, "postfix", p.postfix);
+  ReadSettingsPath(node, QIVSettings::kResourcePath, p);
   return p;
 }
 

@@ -13,18 +13,6 @@ DoubleTap::DoubleTap(const Object& place, bool scale_while_tap)
   SetPlace(place);
 }
 
-DoubleTap& DoubleTap::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
-DoubleTap& DoubleTap::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void DoubleTap::DefineAnimation() {
   finger_->SetAnimation(FingerAnimation::Double_Tap, FingerAnimation::None, true);
 }

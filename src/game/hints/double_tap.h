@@ -18,17 +18,12 @@ class DoubleTap : public TutorialPrimitive<DoubleTap> {
   // Plays where the object stands now.
   DoubleTap(const Object& place, bool scale_while_tap);
 
-  DoubleTap& SetParent(Object* parent);
-  // -1 plays without end.
-  DoubleTap& SetLoops(int cycles);
-
  protected:
   void DefineAnimation() override;
   void CreateTweens() override;
 
  private:
   glm::vec3 position_;
-  Ref<Object> parent_;
 };
 
 }  // namespace engine::tutorials

@@ -37,7 +37,6 @@ class Drag : public TutorialPrimitive<Drag> {
   PathType type_;
   PathMode mode_;
   float duration_;
-  Ref<Object> parent_;
   int reached_ = 0;  // the last way point passed
 };
 

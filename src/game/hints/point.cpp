@@ -31,18 +31,6 @@ Point::Point(const Object& point_object, Direction direction)
   SetPlace(point_object);
 }
 
-Point& Point::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
-Point& Point::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Point::DefineAnimation() { finger_->SetAnimation(AnimationOf(direction_), FingerAnimation::None, true); }
 
 void Point::CreateTweens() { StartCycles(point_position_, FingerUtils::POINT_ANIM_LENGTH); }

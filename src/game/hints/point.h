@@ -19,17 +19,12 @@ class Point : public TutorialPrimitive<Point> {
   // Points where the object stands now.
   Point(const Object& point_object, Direction direction);
 
-  Point& SetParent(Object* parent);
-  // -1 points without end.
-  Point& SetLoops(int cycles);
-
  protected:
   void DefineAnimation() override;
   void CreateTweens() override;
 
  private:
   glm::vec3 point_position_;
-  Ref<Object> parent_;
   Direction direction_;
 };
 

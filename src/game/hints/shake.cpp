@@ -10,18 +10,6 @@ Shake::Shake(glm::vec3 position) : position_(position) {}
 
 Shake::Shake(const Object& place) : Shake(place.GetTransform().Position()) { SetPlace(place); }
 
-Shake& Shake::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
-Shake& Shake::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Shake::DefineAnimation() { finger_->SetAnimation(FingerAnimation::Shake, FingerAnimation::None, true); }
 
 void Shake::CreateTweens() { StartCycles(position_, FingerUtils::SHAKE_ANIM_LENGTH); }

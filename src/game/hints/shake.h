@@ -17,17 +17,12 @@ class Shake : public TutorialPrimitive<Shake> {
   // Plays where the object stands now.
   explicit Shake(const Object& place);
 
-  Shake& SetParent(Object* parent);
-  // -1 plays without end.
-  Shake& SetLoops(int cycles);
-
  protected:
   void DefineAnimation() override;
   void CreateTweens() override;
 
  private:
   glm::vec3 position_;
-  Ref<Object> parent_;
 };
 
 }  // namespace engine::tutorials

@@ -55,12 +55,6 @@ Swipe::Swipe(const Object& start, const Object& end)
   SetPlace(start);
 }
 
-Swipe& Swipe::SetLoops(int loops) {
-  loops_ = loops;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Swipe::Pause() {
   if (tween_) tween_->Pause();
   TutorialPrimitiveBase::Pause();

@@ -22,7 +22,6 @@ class Swipe : public TutorialPrimitive<Swipe> {
   // From where `start` stands now to where `end` stands now; `start` is the step's place.
   Swipe(const Object& start, const Object& end);
 
-  Swipe& SetLoops(int loops);
   // Also holds the swipe's tween.
   void Pause() override;
   FingerAnimation SwipeAnimation() const { return swipe_animation_; }

@@ -14,18 +14,6 @@ Tap::Tap(const Object& tap_object, bool scale_while_tap)
   SetPlace(tap_object);
 }
 
-Tap& Tap::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
-Tap& Tap::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Tap::DefineAnimation() {
   finger_->SetAnimation(scale_while_tap_ ? FingerAnimation::Tap_Scaling : FingerAnimation::Tap,
                         FingerAnimation::None, true);

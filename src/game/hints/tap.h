@@ -17,17 +17,12 @@ class Tap : public TutorialPrimitive<Tap> {
   // Taps where the object stands now.
   Tap(const Object& tap_object, bool scale_while_tap);
 
-  Tap& SetParent(Object* parent);
-  // -1 taps without end.
-  Tap& SetLoops(int cycles);
-
  protected:
   void DefineAnimation() override;
   void CreateTweens() override;
 
  private:
   glm::vec3 tap_position_;
-  Ref<Object> parent_;
   bool scale_while_tap_;
 };
 

@@ -22,12 +22,6 @@ TapNHold::TapNHold(const Object& place, float duration)
   SetPlace(place);
 }
 
-TapNHold& TapNHold::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
 TapNHold& TapNHold::SetLoops(int cycles, LoopKind type) {
   loops_ = cycles;
   loop_type_ = type;

@@ -18,7 +18,6 @@ class TapNHold : public TutorialPrimitive<TapNHold> {
   TapNHold(const Object& place, float duration);
 
   // The finger becomes a child of `parent` and follows it.
-  TapNHold& SetParent(Object* parent);
   TapNHold& SetLoops(int cycles, LoopKind type = LoopKind::Restart);
   float HoldSeconds() const { return duration_; }
 
@@ -28,7 +27,6 @@ class TapNHold : public TutorialPrimitive<TapNHold> {
 
  private:
   glm::vec3 tap_position_;
-  Ref<Object> parent_;
   float duration_;
 };
 

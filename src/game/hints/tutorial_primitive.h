@@ -63,6 +63,7 @@ class TutorialPrimitiveBase {
   void StartCycles(glm::vec3 at, float seconds);
 
   Ref<Object> place_;
+  Ref<Object> parent_;  // what SetParent named
   Ref<Finger> finger_;
   Ref<Tween> tween_;
   int loops_ = 1;
@@ -116,6 +117,19 @@ class TutorialPrimitive : public TutorialPrimitiveBase {
   }
   Self& SetUpdate(bool unscaled_time) {
     unscaled_time_ = unscaled_time;
+    return Me();
+  }
+  // Cycles of the step, each from its start; -1 plays without end. Steps that also loop to and
+  // fro give their own.
+  Self& SetLoops(int cycles) {
+    loops_ = cycles;
+    loop_type_ = LoopKind::Restart;
+    return Me();
+  }
+  // The finger follows `parent` on every update. Steps that carry the finger otherwise give their own.
+  Self& SetParent(Object* parent) {
+    parent_ = parent;
+    Follow(parent);
     return Me();
   }
 

@@ -13,18 +13,6 @@ Twist::Twist(const Object& place, RotationType rotation) : Twist(place.GetTransf
   SetPlace(place);
 }
 
-Twist& Twist::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
-Twist& Twist::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Twist::DefineAnimation() {
   if (parent_) finger_->GetObject().SetParent(parent_.Get());
   finger_->SetAnimation(rotation_type_ == RotationType::ClockWise ? FingerAnimation::Twist_ClockWise

@@ -20,8 +20,6 @@ class Twist : public TutorialPrimitive<Twist> {
   Twist(const Object& place, RotationType rotation);
 
   // The finger becomes a child of `parent` and follows it.
-  Twist& SetParent(Object* parent);
-  Twist& SetLoops(int cycles);
 
  protected:
   void DefineAnimation() override;
@@ -30,7 +28,6 @@ class Twist : public TutorialPrimitive<Twist> {
  private:
   glm::vec3 twist_position_;
   RotationType rotation_type_;
-  Ref<Object> parent_;
 };
 
 }  // namespace engine::tutorials

@@ -10,18 +10,6 @@ Wipe::Wipe(glm::vec3 position) : position_(position) {}
 
 Wipe::Wipe(const Object& place) : Wipe(place.GetTransform().Position()) { SetPlace(place); }
 
-Wipe& Wipe::SetParent(Object* parent) {
-  parent_ = parent;
-  Follow(parent);
-  return *this;
-}
-
-Wipe& Wipe::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Wipe::DefineAnimation() { finger_->SetAnimation(FingerAnimation::Wipe, FingerAnimation::None, true); }
 
 void Wipe::CreateTweens() { StartCycles(position_, FingerUtils::WIPE_ANIM_LENGTH); }

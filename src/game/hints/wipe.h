@@ -17,17 +17,12 @@ class Wipe : public TutorialPrimitive<Wipe> {
   // Plays where the object stands now.
   explicit Wipe(const Object& place);
 
-  Wipe& SetParent(Object* parent);
-  // -1 plays without end.
-  Wipe& SetLoops(int cycles);
-
  protected:
   void DefineAnimation() override;
   void CreateTweens() override;
 
  private:
   glm::vec3 position_;
-  Ref<Object> parent_;
 };
 
 }  // namespace engine::tutorials

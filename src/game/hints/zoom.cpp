@@ -18,12 +18,6 @@ Zoom& Zoom::SetParent(Object* parent) {
   return *this;
 }
 
-Zoom& Zoom::SetLoops(int cycles) {
-  loops_ = cycles;
-  loop_type_ = LoopKind::Restart;
-  return *this;
-}
-
 void Zoom::DefineAnimation() {
   if (parent_) finger_->GetObject().SetParent(parent_.Get());
   finger_->SetAnimation(type_ == ZoomType::In ? FingerAnimation::Zoom_In : FingerAnimation::Zoom_Out,

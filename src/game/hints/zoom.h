@@ -20,7 +20,6 @@ class Zoom : public TutorialPrimitive<Zoom> {
 
   // The finger becomes a child of `parent`.
   Zoom& SetParent(Object* parent);
-  Zoom& SetLoops(int cycles);
 
  protected:
   void DefineAnimation() override;
@@ -29,7 +28,6 @@ class Zoom : public TutorialPrimitive<Zoom> {
  private:
   glm::vec3 tap_position_;
   ZoomType type_;
-  Ref<Object> parent_;
 };
 
 }  // namespace engine::tutorials

@@ -89,6 +89,31 @@ class AnimatorFixture : public ::testing::Test {
   }
   std::vector<std::string> TakeCalls() { return std::exchange(log->calls, {}); }
 
+  // While a curve moves Hero/Arm/Hand off y 0, it writes to whatever that path names now: the hand
+  // renamed or moved out of the arm is left alone, a new hand in its place takes the curve, and
+  // the old one takes it back once the new one is gone. Leaves `hand` back in the arm.
+  void ExpectCurveFollowsItsPath(Object* hero_object, Object* arm_object, Object* hand) {
+    const auto moved_then_reset = [&](Object* o) {
+      o->GetTransform().SetLocalPosition({0, 0, 0});
+      Frame(0.1);
+      return o->GetTransform().LocalPosition().y != 0;
+    };
+    hand->SetName("Paw");
+    EXPECT_FALSE(moved_then_reset(hand)) << "renamed";
+    hand->SetName("Hand");
+    EXPECT_TRUE(moved_then_reset(hand));
+    hand->SetParent(hero_object);
+    EXPECT_FALSE(moved_then_reset(hand)) << "moved out of the arm";
+
+    Object* other = Object::Create("Hand");
+    other->SetParent(arm_object);
+    EXPECT_TRUE(moved_then_reset(other)) << "a new hand in its place";
+    World::Get().Destroy(*other);
+    World::Get().FlushDestroyed();
+    hand->SetParent(arm_object);
+    EXPECT_TRUE(moved_then_reset(hand)) << "back after the other one went";
+  }
+
   Object* hero = nullptr;
   Object* arm = nullptr;
   EventLog* log = nullptr;

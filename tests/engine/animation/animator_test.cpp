@@ -373,25 +373,7 @@ states: [{name: Lift, clip: lift}]
   Frame(0.1);
   EXPECT_FLOAT_EQ(hand->GetTransform().LocalPosition().y, 2);
 
-  const auto moved_then_reset = [&](Object* o) {
-    o->GetTransform().SetLocalPosition({0, 0, 0});
-    Frame(0.1);
-    return o->GetTransform().LocalPosition().y != 0;
-  };
-  hand->SetName("Paw");
-  EXPECT_FALSE(moved_then_reset(hand)) << "renamed";
-  hand->SetName("Hand");
-  EXPECT_TRUE(moved_then_reset(hand));
-  hand->SetParent(hero);
-  EXPECT_FALSE(moved_then_reset(hand)) << "moved out of the arm";
-
-  Object* other = Object::Create("Hand");
-  other->SetParent(arm);
-  EXPECT_TRUE(moved_then_reset(other)) << "a new hand in its place";
-  World::Get().Destroy(*other);
-  World::Get().FlushDestroyed();
-  hand->SetParent(arm);
-  EXPECT_TRUE(moved_then_reset(hand)) << "back after the other one went";
+  ExpectCurveFollowsItsPath(hero, arm, hand);
 }
 
 // A relative curve moves a prop from wherever the code put it just before its state began: a carrot

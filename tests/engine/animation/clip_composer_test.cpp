@@ -374,27 +374,46 @@ MeshData TinyMesh(const Rig& rig) {
   return mesh;
 }
 
-TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
-  testing::SteppedEngine engine;
-  std::vector<SceneError> errors;
-  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
-  ASSERT_TRUE(rig);
+// The tiny rig and its poses as the engine's resources, and the clip `clip_yaml` at `clip_path`.
+// Answers the rig as read here; null when it does not read.
+std::shared_ptr<const Rig> AddTinyRigAndClip(testing::SteppedEngine& engine, const std::string& clip_path,
+                                             const char* clip_yaml) {
   engine.AddResource(std::string(Rig::kResource), kRigYaml);
   engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
-  engine.AddResource("animation/tiny/nod.yaml",
-                     "rig: tiny\nlength: 2\nloop: true\ntimeline:\n  - {at: 0, motion: nod}\n");
-  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*rig));
-  engine.AddResource("models/tiny.lmesh", std::string(bytes.begin(), bytes.end()));
+  engine.AddResource(clip_path, clip_yaml);
+  std::vector<SceneError> errors;
+  return Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+}
 
-  Object* hero = Object::Create("Hero");
-  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
-  renderer->Mesh = "models/tiny.lmesh";
-  ASSERT_TRUE(renderer->FindOrMakeBones());
-  auto* animator = hero->AddComponent<Animator>();
+// "Hero", skinned to a mesh of one vertex a bone of `rig`, with its bones made; null when they
+// could not be.
+SkinnedMeshRenderer* SkinnedHero(testing::SteppedEngine& engine, const Rig& rig) {
+  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(rig));
+  engine.AddResource("models/hero.lmesh", std::string(bytes.begin(), bytes.end()));
+  auto* renderer = Object::Create("Hero")->AddComponent<SkinnedMeshRenderer>();
+  renderer->Mesh = "models/hero.lmesh";
+  return renderer->FindOrMakeBones() ? renderer : nullptr;
+}
+
+// An animator on the hero whose one state, its default, plays the clip.
+void PlayInState(SkinnedMeshRenderer& hero, const std::string& state, const std::string& clip_path) {
+  std::vector<SceneError> errors;
   auto controller = AnimatorController::Parse(
-      "hero.yaml", "default: Nod\nstates:\n  - {name: Nod, clip: animation/tiny/nod.yaml}\n", errors);
+      "hero.yaml", "default: " + state + "\nstates:\n  - {name: " + state + ", clip: " + clip_path + "}\n",
+      errors);
   ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0].Text());
-  animator->SetController(controller);
+  hero.GetObject().AddComponent<Animator>()->SetController(controller);
+}
+
+TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
+  testing::SteppedEngine engine;
+  auto rig = AddTinyRigAndClip(engine, "animation/tiny/nod.yaml",
+                               "rig: tiny\nlength: 2\nloop: true\ntimeline:\n  - {at: 0, motion: nod}\n");
+  ASSERT_TRUE(rig);
+  SkinnedMeshRenderer* renderer = SkinnedHero(engine, *rig);
+  ASSERT_NE(renderer, nullptr);
+  Object* hero = &renderer->GetObject();
+  PlayInState(*renderer, "Nod", "animation/tiny/nod.yaml");
 
   engine.Frames(18);  // 0.3 s: the nod's dip
   Object* head = hero->Find("hips/chest/head");
@@ -413,23 +432,15 @@ TEST(ComposedClipPlayback, AnAnimatorMovesASkinnedMeshsBones) {
 // places: the hips sit down by the pose's drop, and the mouth no pose here moves stays where it is.
 TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
   testing::SteppedEngine engine;
-  std::vector<SceneError> errors;
-  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  auto rig = AddTinyRigAndClip(engine, "animation/tiny/sit.yaml",
+                               "rig: tiny\nlength: 1\nidle: false\ntimeline: [{at: 0, pose: sit}]\n");
   ASSERT_TRUE(rig);
   std::vector<Rig::Bone> bones = rig->Bones();
   for (Rig::Bone& b : bones) b.rest_local *= 1.5f;
   auto tall = Rig::Make("tiny", bones);
-  engine.AddResource(std::string(Rig::kResource), kRigYaml);
-  engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
-  engine.AddResource("animation/tiny/sit.yaml",
-                     "rig: tiny\nlength: 1\nidle: false\ntimeline: [{at: 0, pose: sit}]\n");
-  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*tall));
-  engine.AddResource("models/tall.lmesh", std::string(bytes.begin(), bytes.end()));
-
-  Object* hero = Object::Create("Hero");
-  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
-  renderer->Mesh = "models/tall.lmesh";
-  ASSERT_TRUE(renderer->FindOrMakeBones());
+  SkinnedMeshRenderer* renderer = SkinnedHero(engine, *tall);
+  ASSERT_NE(renderer, nullptr);
+  Object* hero = &renderer->GetObject();
   hero->AddComponent<Animation>()->clip = "animation/tiny/sit.yaml";
   engine.Frames(30);
   EXPECT_NEAR(hero->Find("hips")->GetTransform().LocalPosition().y, 0.6f - 0.2f, 1e-3f);
@@ -441,26 +452,14 @@ TEST(ComposedClipPlayback, BonesMoveFromTheirOwnRestPlaces) {
 // vertex lies where the root went, and stays there.
 TEST(ComposedClipPlayback, AOneShotShrinkHoldsTheCharacterGoneWhereItWent) {
   testing::SteppedEngine engine;
-  std::vector<SceneError> errors;
-  auto rig = Rig::Read("rigs.yaml", "tiny", YAML::Load(kRigYaml)["rigs"]["tiny"], errors);
+  auto rig =
+      AddTinyRigAndClip(engine, "animation/tiny/vanish.yaml",
+                        "rig: tiny\nlength: 1\nposes: {gone: {hips: {move: [0, 0.1, -0.9], scale: 0}}}\n"
+                        "timeline: [{at: 0.2, pose: gone, blend: 0.6}]\n");
   ASSERT_TRUE(rig);
-  engine.AddResource(std::string(Rig::kResource), kRigYaml);
-  engine.AddResource(PoseSet::ResourceOf("tiny"), kPosesYaml);
-  engine.AddResource("animation/tiny/vanish.yaml",
-                     "rig: tiny\nlength: 1\nposes: {gone: {hips: {move: [0, 0.1, -0.9], scale: 0}}}\n"
-                     "timeline: [{at: 0.2, pose: gone, blend: 0.6}]\n");
-  const std::vector<std::uint8_t> bytes = MeshFile::Encode(TinyMesh(*rig));
-  engine.AddResource("models/tiny.lmesh", std::string(bytes.begin(), bytes.end()));
-
-  Object* hero = Object::Create("Hero");
-  auto* renderer = hero->AddComponent<SkinnedMeshRenderer>();
-  renderer->Mesh = "models/tiny.lmesh";
-  ASSERT_TRUE(renderer->FindOrMakeBones());
-  auto* animator = hero->AddComponent<Animator>();
-  auto controller = AnimatorController::Parse(
-      "hero.yaml", "default: Jump\nstates:\n  - {name: Jump, clip: animation/tiny/vanish.yaml}\n", errors);
-  ASSERT_TRUE(controller) << (errors.empty() ? "" : errors[0].Text());
-  animator->SetController(controller);
+  SkinnedMeshRenderer* renderer = SkinnedHero(engine, *rig);
+  ASSERT_NE(renderer, nullptr);
+  PlayInState(*renderer, "Jump", "animation/tiny/vanish.yaml");
 
   const glm::vec3 gone_to(0, 0.5f, -0.9f);
   for (int frames : {70, 120}) {

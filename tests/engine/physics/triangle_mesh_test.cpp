@@ -10,6 +10,7 @@
 
 #include "engine/core/rotation.h"
 #include "engine/core/vector_near.h"
+#include "engine/physics/rippled_sheet.h"
 
 namespace engine {
 namespace {
@@ -64,30 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       QuadCase{"AlongThePlane", {-1, 0.5f, 0}, {1, 0, 0}, -1, {}}),
     [](const ::testing::TestParamInfo<QuadCase>& info) { return std::string(info.param.name); });
 
-// A rippled sheet of cells x cells unit squares over x, y in [0, cells], facing -z, with its
-// triangles numbered two per cell, row by row.
-TriangleMesh Sheet(int cells) {
-  std::vector<glm::vec3> positions;
-  for (int y = 0; y <= cells; ++y) {
-    for (int x = 0; x <= cells; ++x)
-      positions.push_back({x, y, 0.4f * std::sin(x * 0.7f) * std::cos(y * 0.3f)});
-  }
-  std::vector<std::uint32_t> indices;
-  auto at = [cells](int x, int y) { return static_cast<std::uint32_t>(y * (cells + 1) + x); };
-  for (int y = 0; y < cells; ++y) {
-    for (int x = 0; x < cells; ++x) {
-      for (std::uint32_t i :
-           {at(x, y), at(x + 1, y + 1), at(x + 1, y), at(x, y), at(x, y + 1), at(x + 1, y + 1)}) {
-        indices.push_back(i);
-      }
-    }
-  }
-  return TriangleMesh(std::move(positions), std::move(indices));
-}
-
 TEST(TriangleMeshTree, FindsTheTriangleUnderEveryPointOfALargeSheet) {
   constexpr int kCells = 64;  // 8192 triangles
-  TriangleMesh sheet = Sheet(kCells);
+  TriangleMesh sheet = RippledSheet(kCells);
   ASSERT_EQ(sheet.TriangleCount(), 2 * kCells * kCells);
   int checked = 0;
   for (float y = 0.13f; y < kCells; y += 1.37f) {
@@ -107,7 +87,7 @@ TEST(TriangleMeshTree, FindsTheTriangleUnderEveryPointOfALargeSheet) {
 
 TEST(TriangleMeshTree, SlantedRaysFindTheNearestOfSeveralCrossings) {
   constexpr int kCells = 40;
-  TriangleMesh sheet = Sheet(kCells);
+  TriangleMesh sheet = RippledSheet(kCells);
   // Low rays skimming the ripples cross the sheet several times; the nearest crossing is the
   // first entry of the full list, and both lists agree with each other.
   int several = 0;

@@ -17,19 +17,22 @@
 
 namespace engine::testing {
 
+// What the game's panel templates name: the UI's and the framework's components, the animator and
+// the alpha that their clips fade. Once for a whole suite.
+inline void RegisterPanelComponents() {
+  ComponentRegistry& r = ComponentRegistry::Get();
+  if (!r.Find("Canvas")) ui::RegisterUiComponents(r);
+  if (!r.Find("WarningPanel")) RegisterFrameworkComponents(r);
+  if (!r.Find("Animator")) r.Register<Animator>("Animator");
+  AnimatableProperties& p = AnimatableProperties::Get();
+  if (!p.Find("CanvasGroup.Alpha")) p.Register<ui::CanvasGroup>("CanvasGroup.Alpha", &ui::CanvasGroup::Alpha);
+}
+
 // The game's own panel templates on the real frame loop, with taps through the pointer dispatch.
 struct PanelsTest : ::testing::Test {
   static constexpr int kWidth = 1280, kHeight = 720;
 
-  static void SetUpTestSuite() {
-    ComponentRegistry& r = ComponentRegistry::Get();
-    if (!r.Find("Canvas")) ui::RegisterUiComponents(r);
-    if (!r.Find("WarningPanel")) RegisterFrameworkComponents(r);
-    if (!r.Find("Animator")) r.Register<Animator>("Animator");
-    AnimatableProperties& p = AnimatableProperties::Get();
-    if (!p.Find("CanvasGroup.Alpha"))
-      p.Register<ui::CanvasGroup>("CanvasGroup.Alpha", &ui::CanvasGroup::Alpha);
-  }
+  static void SetUpTestSuite() { RegisterPanelComponents(); }
   void SetUp() override {
     Application::SetScreenSize(kWidth, kHeight);
     driver.Frame();

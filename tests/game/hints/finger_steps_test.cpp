@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/simple_animation.h"
 #include "engine/core/time.h"
-#include "engine/engine.h"
-#include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "finger_fixture.h"
 #include "framework/framework_driver.h"
 #include "game/hints/double_tap.h"
 #include "game/hints/drag.h"
 #include "game/hints/drag_n_drop.h"
 #include "game/hints/finger.h"
-#include "game/hints/finger_manager.h"
 #include "game/hints/finger_tutorial.h"
 #include "game/hints/finger_utils.h"
 #include "game/hints/point.h"
@@ -35,31 +31,7 @@ namespace {
 
 using Step = FingerTutorial::Step;
 
-// The finger's real clips on a plain template, stepped on the real frame loop.
-struct FingerStepsTest : ::testing::Test {
-  testing::FrameworkDriver driver;
-  std::vector<std::string> trace;
-
-  void SetUp() override {
-    auto& registry = ComponentRegistry::Get();
-    if (!registry.Find("Animation")) registry.Register<Animation>("Animation");
-    if (!registry.Find("Finger")) registry.Register<Finger>("Finger");
-    World::Get().SetActiveScene(World::Get().CreateScene("Map"));
-    Object* prefab = Object::Create("FingerPrefab", World::Get().CreateScene("Templates"));
-    prefab->AddComponent<Animation>();
-    prefab->AddComponent<Finger>();
-    prefab->SetActive(false);
-    FingerManager::Init(*prefab);
-    driver.Frames(2);
-  }
-  void TearDown() override { ResetProcessState(); }
-
-  std::shared_ptr<Tap> Named(const std::string& name, int loops) {
-    auto tap = std::make_shared<Tap>(glm::vec3(0), false);
-    tap->SetLoops(loops).OnStart([this, name] { trace.push_back(name); });
-    return tap;
-  }
-  static bool Released(Finger* f) { return f->IsAvaliable() && !f->GetObject().ActiveSelf(); }
+struct FingerStepsTest : FingerFixture {
   static glm::vec3 At(Finger* f) { return f->GetObject().GetTransform().Position(); }
 };
 
@@ -180,7 +152,7 @@ TEST_F(FingerStepsTest, DragNDropPressesCarriesReleasesAndStopStartsNothing) {
                                            PathType::Linear, PathMode::Full3D);
   int cycles = 0;
   carry->SetLoops(-1).OnStepComplete([&] { ++cycles; });
-  FingerTutorial tutorial({carry, Named("next", 1)});
+  FingerTutorial tutorial({carry, CountedTap("next", 1)});
   Finger* finger = tutorial.GetFinger();
   tutorial.Play();
   driver.Seconds(FingerUtils::TAP_DOWN_ANIM_LENGTH - 0.05);
@@ -227,7 +199,7 @@ TEST_F(FingerStepsTest, StepsOnSleepingPlacesAreSkippedAndTheTutorialNeverSticks
   trace.clear();
   auto endless = on(awake, "endless");
   endless->SetLoops(-1);
-  FingerTutorial falls_asleep({endless, Named("after", 1)});
+  FingerTutorial falls_asleep({endless, CountedTap("after", 1)});
   falls_asleep.Play();
   driver.Seconds(0.5);
   awake->SetActive(false);

@@ -7,17 +7,12 @@
 #include <string>
 
 #include "content/bundles/https_driver.h"
-#include "engine/animation/animatable_property.h"
-#include "engine/animation/animator.h"
 #include "engine/application.h"
-#include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/ui_components.h"
 #include "framework/framework_driver.h"
+#include "framework/panels/panels_fixture.h"
 #include "framework/panels/warning_panel.h"
-#include "framework/ui/framework_components.h"
 #include "framework/utility/stored_date.h"
 #include "platform/loopback_server.h"
 #include "platform/temp_folder.h"
@@ -36,15 +31,7 @@ constexpr int64_t kDayMillis = 24LL * 3600 * 1000;
 // game's own update panel, on an Android phone running version 1.0.4.
 class CheckVersionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ComponentRegistry& r = ComponentRegistry::Get();
-    if (!r.Find("Canvas")) ui::RegisterUiComponents(r);
-    if (!r.Find("WarningPanel")) RegisterFrameworkComponents(r);
-    if (!r.Find("Animator")) r.Register<Animator>("Animator");
-    AnimatableProperties& p = AnimatableProperties::Get();
-    if (!p.Find("CanvasGroup.Alpha"))
-      p.Register<ui::CanvasGroup>("CanvasGroup.Alpha", &ui::CanvasGroup::Alpha);
-  }
+  static void SetUpTestSuite() { testing::RegisterPanelComponents(); }
   void SetUp() override { Start(); }
   // A fresh phone, data folder and server; also for each case of a table.
   void Start() {

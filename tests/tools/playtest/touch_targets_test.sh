@@ -11,6 +11,19 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The bottom strip, as a share of the screen's height, that nothing to touch may reach into.
 readonly kWristStrip=0.08
 
+# One thing to touch, from its object LINE on a screen HEIGHT pixels tall: at least a sixth of the
+# screen tall, and clear of the wrist strip. WHERE begins each failure.
+# Usage: check_rect WHERE NAME LINE HEIGHT
+check_rect() {
+  local where=$1 name=$2 line=$3 height=$4 rect y h
+  rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
+  IFS=, read -r _ y _ h <<<"$rect"
+  awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
+    fail "$where: $name is only $h of $height pixels tall"
+  awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
+    fail "$where: $name reaches down to $y pixels from the bottom"
+}
+
 check() {
   local scene=$1 size=$2
   shift 2
@@ -21,14 +34,9 @@ check() {
     grep -q "\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" || fail "$scene at $size: no $name to touch"
   done
   while IFS= read -r line; do
-    local name rect y h
+    local name
     name=$(sed 's/.*"name":"\([^"]*\)".*/\1/' <<<"$line")
-    rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
-    IFS=, read -r _ y _ h <<<"$rect"
-    awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
-      fail "$scene at $size: $name is only $h of $height pixels tall"
-    awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
-      fail "$scene at $size: $name reaches down to $y pixels from the bottom"
+    check_rect "$scene at $size" "$name" "$line" "$height"
   done < <(grep '"kind":"object"' <<<"$out")
 }
 
@@ -59,13 +67,7 @@ check_story() {
       local line
       line=$(grep "\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$block" | head -n1)
       [ -n "$line" ] || { fail "$script at $moment, $size: no $name to touch"; continue; }
-      local rect y h
-      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
-      IFS=, read -r _ y _ h <<<"$rect"
-      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
-        fail "$moment at $size: $name is only $h of $height pixels tall"
-      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
-        fail "$moment at $size: $name reaches down to $y pixels from the bottom"
+      check_rect "$moment at $size" "$name" "$line" "$height"
     done
   done
 }
@@ -105,7 +107,7 @@ upper_floor_moments() {
     "MiniGamePicture02|upper_floor.yaml|wait 1;tap B2;tap B3;tap B4;tap B5;wait 3|S2 S3 UIBtnBack"
     "MiniGamePicture03|upper_floor.yaml|wait 1|T1 T2 T3 T4 T5 T6 T7 T8 T9 T10 UIBtnBack"
     "SceneLocationGrumokHouseSecondFlour|upper_floor_bed.yaml|wait 3|Girl UIBtnBack")
-  local moment scene world steps names out name line rect y h
+  local moment scene world steps names out name line
   for moment in "${moments[@]}"; do
     IFS='|' read -r scene world steps names <<<"$moment"
     out=$( (tr ';' '\n' <<<"$steps"; printf 'objects\n') |
@@ -113,12 +115,7 @@ upper_floor_moments() {
     for name in $names; do
       line=$(grep "\"kind\":\"object\",\"name\":\"[^\"]*$name\"" <<<"$out" | head -n1)
       [ -n "$line" ] || { fail "$scene ($steps) at $size: no $name to touch"; continue; }
-      rect=$(sed 's/.*"rect":\[\([^]]*\)\].*/\1/' <<<"$line")
-      IFS=, read -r _ y _ h <<<"$rect"
-      awk -v h="$h" -v H="$height" 'BEGIN { exit !(h * 6 >= H) }' ||
-        fail "$scene at $size: $name is only $h of $height pixels tall"
-      awk -v y="$y" -v H="$height" -v s="$kWristStrip" 'BEGIN { exit !(y >= s * H) }' ||
-        fail "$scene at $size: $name reaches down to $y pixels from the bottom"
+      check_rect "$scene at $size" "$name" "$line" "$height"
     done
   done
 }

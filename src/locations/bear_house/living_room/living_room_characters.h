@@ -33,7 +33,6 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
   void OnCreate() override;
   void OnDestroy() override;
   void StopBearIdle() { bear_Idle.Stop(); }
-  const PlayingSound& IdleSound() const { return bear_Idle; }
 
   // Animation events.
   void OnThirdMoveDoneAnimEvent();

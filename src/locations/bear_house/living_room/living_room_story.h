@@ -87,7 +87,6 @@ class SceneManager_GrumokHouse_FirstFlour_Lodge : public GameSceneManager {
   std::vector<Ref<Object>> ObjectsForFirstTask;
   std::vector<Ref<Object>> ObjectsForSecondTask;
 
-  int ClearedCups() const { return _clearedCups; }
   int TvChanelsChanged() const { return _TvChanelsChanged; }
   // The news has come: no channel is left to change to.
   bool IsNewsOn() const { return _TvChanelsChanged > MaxTvChanelsChanhed; }

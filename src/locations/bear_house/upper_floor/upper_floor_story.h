@@ -77,7 +77,6 @@ class SceneManager_GrumokHouse_SecondFlour_BeforeSleep : public GameSceneManager
   void StartSmeh(float delay);
   void StopSmeh();
 
-  const PlayingSound& BedLine() const { return one_shot; }
   const PlayingSound& Laugh() const { return smeh; }
   bool LaughPending() const { return smeh_looper != 0; }
 

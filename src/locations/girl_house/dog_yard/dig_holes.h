@@ -91,7 +91,6 @@ class DigHole_Tutorial : public Component {
   void StopTaping(Object& target);
   // Ends the hints for good.
   void Complate();
-  bool HasHint(const Object& target) const { return fingers.count(&target) != 0; }
 
   template <class D>
   static void Describe(D&) {}

@@ -113,7 +113,6 @@ class GameCharacter_Dog : public GameCharacter {
   void OnVedroOutAnimEvent();
   void OnEndVidroDownAnimEvent();
 
-  const PlayingSound& SearchSound() const { return dog_search_; }
   Animator* MyAnimator() const { return myAnimator.Get(); }
 
   void OnCreate() override;

@@ -68,8 +68,6 @@ class InteractiveObject_Well : public Component {
   Ref<Object> FirstTutorialFinger;
   Ref<Object> TurnTutorialFinger;
 
-  Animator* WellAnimator() const { return animator.Get(); }
-
   void OnStart() override;
   void OnDestroy() override { StopAllTasks(); }
 

@@ -26,7 +26,6 @@ class InteractiveObject_Book : public Component, public PointerDownHandler {
   int maxClicks = 2;
   std::vector<std::string> randPharses{"m-20", "m-88", "m-89", "m-90"};
 
-  bool IsTaken() const { return isTaken; }
   bool Clickable() const { return clickable; }
   int ClickCount() const { return clickCount; }
 

@@ -46,7 +46,6 @@ class GameCharacter_Tovelina : public Component {
   Ref<Object> TargetSleep;
   Ref<Object> Sponge;  // the sponge in her paw, scrubbing while she agrees to it
 
-  int CurrentClick() const { return currentClick; }
   bool Agreeing() const { return agree; }
   const PlayingSound& Reminder() const { return remind; }
   const PlayingSound& Water() const { return water; }

@@ -74,7 +74,6 @@ class SceneManager_PirtaHouse : public GameSceneManager {
   int currentBathItems = 0;       // right items given so far, later towels given so far
   int currentShampoo = 0;         // right items given that are the shampoo
   int allShampoo() const { return 1; }
-  bool IsLightOff() const { return light_off_; }
   const PlayingSound& Music() const { return music; }
 
   // Steps, called by the pig's and the camera's clips and by the props.

@@ -107,7 +107,6 @@ class SceneSquirrelHollowManager : public GameSceneManager {
   void PointHelperAtItems();
 
  private:
-  void StartOpening();
   void ClearStartSounds();
   void ClipsPlayFinish();
   void UpdateClipsState();

@@ -62,7 +62,6 @@ class InteractiveObject_Sausages : public Component {
   Ref<GameCharacter_Wolf_UAZ_Body> Wolf;
   Ref<Object> Helper;
 
-  bool IsHiden() const { return _isHiden; }
   bool IsCanDrag() const { return _isCanDrag; }
 
   // Called by the kit.

@@ -239,7 +239,6 @@ Task Plaid::DoRestartHelper() {
 
 void Plaid::SetMesh(int n) {
   if (n < 0 || n >= static_cast<int>(Meshs.size())) return;
-  current_mesh_ = n;
   if (currentMesh) currentMesh->Mesh = Meshs[n];
 }
 

@@ -78,7 +78,6 @@ class InteractiveObject_Plaide : public Component {
   std::vector<std::string> Materials;  // not read: each mesh brings its own colours
 
   bool IsCanDrag() const;
-  int CurrentMesh() const { return current_mesh_; }
 
   void OnCreate() override;
   void OnDestroy() override;
@@ -111,7 +110,6 @@ class InteractiveObject_Plaide : public Component {
   Ref<ClickableComponent> _clickableComponent;
   Ref<TweenAnimation> _tweenAnimComponent;
   Ref<MeshRenderer> currentMesh;
-  int current_mesh_ = 0;
 };
 
 // The kerosene lamp on the bench: it glows and pulses once the wolf is tucked in, and one tap

@@ -106,7 +106,6 @@ class UIMG_InteractiveImage : public Component, public PointerDownHandler {
   Color ActivatedColor{1, 1, 1, 1};
   Ref<MinigameCountStarsGraphicContainer> View;
 
-  bool IsMoon() const { return moon_; }
   void SetColour(Color colour);
 
   void OnStart() override;

@@ -1,0 +1,4 @@
+#include "engine/scene/thing.h"
+#include "framework/services/service_container.h"
+
+#include <SDL.h>
