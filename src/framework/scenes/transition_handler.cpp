@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/ads/ads_interop.h"
+#include "framework/panels/warning_panel.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/qiv_settings.h"
@@ -154,8 +155,7 @@ std::shared_ptr<SceneOperation> TransitionHandler::StartTargetLoad(SceneLoading:
   }
   if (!operation) {
     SceneLoaderBase::Error(fmt::format("First scene {} are not found.", target_scene_));
-    // The warning panel with its no-connection message comes with the panels; until then the
-    // line above is all the user's side hears.
+    WarningPanel::ShowNoConnection(true, true);
   }
   return operation;
 }
