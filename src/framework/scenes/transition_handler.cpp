@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/ads/ads_interop.h"
+#include "framework/panels/service_message.h"
 #include "framework/panels/warning_panel.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/services/next_frame_call.h"
@@ -133,6 +134,8 @@ void TransitionHandler::Stop() {
   if (!running) return;
   SceneLoaderBase::Debug("Stop transition action");
   CoroutineHandler::Stop(std::exchange(running->load_action_, 0));
+  // The stopped routine can no longer take its download message away.
+  ServiceMessage::Hide(0);
   running->fade_out_duration_ = 0;
   running->Complete();
 }

@@ -10,6 +10,7 @@
 #include "framework/panels/service_message.h"
 #include "framework/panels/warning_panel.h"
 #include "framework/scenes/scene_loader_base.h"
+#include "framework/scenes/transition_handler.h"
 #include "framework/scenes/waiting_resources.h"
 #include "framework/services/service_container.h"
 #include "framework/settings/framework_language.h"
@@ -78,6 +79,20 @@ TEST_F(SceneChangeNoticesTest, ADownloadOfKnownSizeShowsItsProgressLowOnTheScree
     EXPECT_EQ(notice.Find("Message")->GetComponent<ui::RectTransform>()->AnchorMin, glm::vec2(0.5f, 0));
     EXPECT_EQ(notice.Find("Message")->GetComponent<ui::Text>()->Alignment, ui::TextAnchor::kUpperRight);
   }
+}
+
+TEST_F(SceneChangeNoticesTest, AStoppedChangeTakesItsDownloadMessageAlong) {
+  auto download = std::make_shared<Download>();
+  download->frame = -100;  // far from done
+  WaitingResources::AddLoadable(download);
+  SceneLoaderBase::SwitchToScene("A");
+  for (int i = 0; i < 100 && !(ServiceMessage::Agent() && ServiceMessage::Agent()->GetObject().ActiveSelf());
+       ++i)
+    driver.Frame();
+  ASSERT_TRUE(ServiceMessage::Agent() && ServiceMessage::Agent()->GetObject().ActiveSelf());
+  TransitionHandler::Stop();
+  EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+  EXPECT_FALSE(ServiceMessage::Agent()->GetObject().ActiveSelf());
 }
 
 TEST_F(SceneChangeNoticesTest, ADownloadOfUnknownSizeShowsNoMessage) {
