@@ -40,7 +40,7 @@ SceneLoader::TransitionPtr SceneLoader::SwitchToScene(Scenes target_scene, float
 }
 
 SceneLoader::TransitionPtr SceneLoader::SwitchToScene(Scenes target_scene, TransitionMethod method,
-                                                      float fade_duration) {
+                                                      float fade_duration, SceneLoading::Mode) {
   return SceneLoaderBase::SwitchToScene(std::string(EnumName(target_scene)), method, fade_duration);
 }
 

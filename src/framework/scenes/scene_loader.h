@@ -16,7 +16,13 @@ class SceneLoader {
   using TransitionPtr = SceneLoaderBase::TransitionPtr;
 
   static TransitionPtr SwitchToScene(Scenes target_scene, float fade_duration = -1);
-  static TransitionPtr SwitchToScene(Scenes target_scene, TransitionMethod method, float fade_duration = -1);
+  static TransitionPtr SwitchToScene(Scenes target_scene, TransitionMethod method, float fade_duration = -1,
+                                     SceneLoading::Mode scene_load_mode = SceneLoading::Mode::Replace);
+  static TransitionPtr SwitchToScene(Scenes target_scene, float fade_duration,
+                                     SceneLoading::Mode scene_load_mode) {
+    (void)scene_load_mode;  // the target always replaces the loaded scenes
+    return SwitchToScene(target_scene, fade_duration);
+  }
   // None when the active scene's name is no member.
   static Scenes GetCurrentScene();
   // What the ads facade lends the scene changes: its interstitial, and a one-shot override of the
