@@ -44,6 +44,7 @@
 #include "game/input/clickable_component.h"
 #include "game/input/dragable_component.h"
 #include "game/input/dragable_object_component.h"
+#include "game/input/event_relays.h"
 #include "game/input/interactive_object.h"
 #include "game/input/raycast_system.h"
 #include "game/input/scratchable_component.h"
@@ -56,6 +57,7 @@
 #include "game/map/locations_scene_manager.h"
 #include "game/map/map_characters.h"
 #include "game/masks/m_hole_painter2.h"
+#include "game/masks/mask_alpha.h"
 #include "game/menu/animation_button.h"
 #include "game/menu/main_menu_controller.h"
 #include "game/menu/play_button.h"
@@ -139,6 +141,8 @@ void RegisterComponents() {
   r.Register<ClickableComponent>("ClickableComponent");
   r.Register<DragableObjectComponent>("DragableObjectComponent");
   r.Register<DragableComponent>("DragableComponent");
+  r.Register<ObjectDrag_EventRelay>("ObjectDrag_EventRelay");
+  r.Register<ObjectTrigger_EventRelay>("ObjectTrigger_EventRelay");
   r.Register<SwipeClickComponent>("SwipeClickComponent");
   r.Register<SwipeComponent>("SwipeComponent");
   r.Register<ScratchableComponent>("ScratchableComponent");
@@ -188,6 +192,8 @@ void RegisterComponents() {
   r.Register<ParticleTester>("ParticleTester");
   // The rub-off masks
   r.Register<mHolePainter2>("mHolePainter2");
+  r.Register<MaskAlpha>("MaskAlpha");
+  r.Register<MaskAlphaPicture>("MaskAlphaPicture");
   // Local notifications as scenes describe them
   r.Register<NotificationBuilder>("NotificationBuilder");
   // The button that asks for a pending update

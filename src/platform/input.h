@@ -5,7 +5,22 @@
 
 namespace platform {
 
-enum class Key : uint16_t { None, Back, Enter, Backspace, Tab, Space, Left, Right, Up, Down, F12, Other };
+// Numbers of keys already stored stay as they are: a new key goes at the end.
+enum class Key : uint16_t {
+  None,
+  Back,
+  Enter,
+  Backspace,
+  Tab,
+  Space,
+  Left,
+  Right,
+  Up,
+  Down,
+  F12,
+  Other,
+  LeftShift
+};
 
 // One happening of the device, in the order it happened. Points are pixels from the bottom
 // left of the drawable area.

@@ -333,7 +333,7 @@ void AudioStream::SetSmoothVolume(float duration, float target, Action callback)
     return;
   }
   SetVolume(target);
-  callback();
+  if (callback) callback();
 }
 
 Task AudioStream::RunFade(std::shared_ptr<AudioStream> self, float duration, float target, Action callback) {
@@ -345,7 +345,7 @@ Task AudioStream::RunFade(std::shared_ptr<AudioStream> self, float duration, flo
     co_await NextFrame();
   }
   self->smooth_volume_change_action_ = 0;
-  callback();
+  if (callback) callback();
 }
 
 float AudioStream::GetTimeLeft() const {

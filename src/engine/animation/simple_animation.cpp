@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animatable_property.h"
@@ -38,6 +39,13 @@ bool Animation::Play(std::string_view path, PlayMode m) {
   if (!c) return false;
   Play(std::move(c), m);
   return true;
+}
+
+void Animation::StartAt(double seconds) {
+  if (!playing_) return;
+  elapsed_ = std::clamp(seconds, 0.0, static_cast<double>(playing_->length));
+  time_ = static_cast<float>(elapsed_);
+  start_fired_ = true;
 }
 
 void Animation::Step(float scaled_delta, float) {

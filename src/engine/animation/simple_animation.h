@@ -35,6 +35,9 @@ class Animation : public Component, public Animated {
   void Stop() { playing_.reset(); }
   bool IsPlaying() const { return playing_ != nullptr; }
   float Time() const { return time_; }  // seconds into the current pass
+  // Moves the playing clip to this many seconds into its first pass (within its length) at once,
+  // without firing the events on the way; the next step goes on from there.
+  void StartAt(double seconds);
 
   void Step(float scaled_delta, float unscaled_delta) override;
   void OnStart() override;

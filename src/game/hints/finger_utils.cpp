@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/simple_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/engine.h"
@@ -56,6 +57,22 @@ void FingerUtils::SetSkeletonAnimation(Finger& finger, std::string_view clip1, s
     return;
   }
   finger.SetAnimationAfter(Random::Range(delay_from, delay_to), clip1, clip2, loop);
+}
+
+void FingerUtils::SetAnimationAtRandomFrame(Finger& finger, std::string_view animationName, bool loop) {
+  finger.SetAnimation(animationName, std::string_view(), loop);
+  if (auto* animation = finger.GetObject().GetComponent<Animation>())
+    animation->StartAt(Random::Range(0.0f, GetAnimLength(animationName)));
+}
+
+void FingerUtils::KillAndClear(Ref<Tween>& tween) {
+  if (tween && !tween->IsKilled()) tween->Kill();
+  tween.Reset();
+}
+
+void FingerUtils::KillAndClear(Ref<Sequence>& sequence) {
+  if (sequence && !sequence->IsKilled()) sequence->Kill(/*complete=*/true);
+  sequence.Reset();
 }
 
 float FingerUtils::GetAnimLength(std::string_view name) {

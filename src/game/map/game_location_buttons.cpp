@@ -11,7 +11,8 @@
 namespace engine {
 
 void GameLocation_PirtaHome_Dog::OnStart() {
-  SetLook(CheckScene());
+  // The dog's look is its figure alone, in view awake or asleep; its glow is left as it is.
+  isEnabled = CheckScene();
   Object* character = Character.Get();
   if (!character) return;
   character->SetActive(true);

@@ -91,6 +91,14 @@ void mHolePainter2::Scratch(glm::vec2 screen) {
     last_rub_.reset();  // off the layer, the stroke ends; back on it, another begins
     return;
   }
+  // With the left shift key held the finger puts a scratched texel back, and does nothing else.
+  if (Input::Get().KeyHeld(platform::Key::LeftShift)) {
+    last_rub_.reset();
+    const int x = TexelOf(hit->texture_coord.x, texture->Width());
+    const int y = TexelOf(hit->texture_coord.y, texture->Height());
+    if (Grey(texture->Get(x, y)) == 0) texture->Set(x, y, kWhite);
+    return;
+  }
   if (Rub(hit->texture_coord, hit->point) && !hiding_ && CleaningPercent() >= percent_to_hide) {
     hiding_ = true;
     StartTask(HideElement());

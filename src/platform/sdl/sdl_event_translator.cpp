@@ -30,6 +30,8 @@ Key KeyOf(SDL_Keycode code) {
       return Key::Down;
     case SDLK_F12:
       return Key::F12;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
     default:
       return Key::Other;
   }

@@ -121,6 +121,24 @@ TEST_F(ClipQueueTest, AStoppedFadeNeverReachesTheNextSoundOnItsStream) {
   EXPECT_FLOAT_EQ(next.Volume(), 0.8f);
 }
 
+TEST_F(ClipQueueTest, VolumeFadesWithoutACallbackReachTheirTarget) {
+  struct Case {
+    float duration;
+    float target;
+    float expected;  // a fade clamps its target to 0..1; a fade of no length does not
+  };
+  const Case cases[] = {{0, 0.3f, 0.3f}, {0, 1.5f, 1.5f}, {0.5f, 0.3f, 0.3f}, {0.5f, 1.5f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.duration << " s to " << c.target);
+    PlayingSound sound = AudioControllerBase::Play(Names{"long"}).Loop(true).Volume(0.6f).Start();
+    OnlyStream().SetSmoothVolume(c.duration, c.target, {});
+    driver.Seconds(c.duration + 0.1);
+    EXPECT_TRUE(sound.IsLive());
+    EXPECT_FLOAT_EQ(sound.Volume(), c.expected);
+    sound.Stop();
+  }
+}
+
 TEST_F(ClipQueueTest, PausedSoundDoesNotCompleteAndCompletesAfterResume) {
   bool completed = false;
   PlayingSound sound = AudioControllerBase::Play(Names{"a"}).OnComplete([&] { completed = true; }).Start();

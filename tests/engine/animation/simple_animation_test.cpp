@@ -52,6 +52,40 @@ TEST_F(SimpleAnimationTest, PlaysOnceLoopingOrBackAndForth) {
   }
 }
 
+TEST_F(SimpleAnimationTest, AClipStartedPartWaySkipsTheEventsBeforeThatTime) {
+  std::vector<SceneError> errors;
+  auto clip = AnimationClip::Parse("slide.yaml",
+                                   "length: 1\n"
+                                   "curves: [{property: position.x, keys: [{time: 0, value: 0, out: 1}, "
+                                   "{time: 1, value: 1, in: 1}]}]\n"
+                                   "events: [{time: 0.2, method: Step}, {time: 0.8, method: End}]\n",
+                                   errors);
+  ASSERT_TRUE(clip) << errors[0].Text();
+  struct Case {
+    double at;
+    float x_after_a_tenth;
+    std::vector<std::string> calls_after_half_a_second;
+  } cases[] = {
+      {0.5, 0.6f, {"End"}},
+      {0, 0.1f, {"Step"}},
+      {7, 0.1f, {"Step"}},  // past its length: it stands at the end of its first pass, then loops on
+  };
+  for (const auto& c : cases) {
+    TearDown();
+    SetUp();
+    SCOPED_TRACE(c.at);
+    Object* hero = Object::Create("Hero");
+    auto* events = hero->AddComponent<EventLog>();
+    auto* animation = hero->AddComponent<Animation>();
+    animation->Play(clip, PlayMode::Loop);
+    animation->StartAt(c.at);
+    Frame(0.1);
+    EXPECT_NEAR(hero->GetTransform().LocalPosition().x, c.x_after_a_tenth, 1e-4);
+    Frames(4, 0.1);
+    EXPECT_EQ(events->calls, c.calls_after_half_a_second);
+  }
+}
+
 // The clip player keeps where its curves write only while the tree keeps its shape: a bone renamed,
 // moved away or destroyed is left alone, one put in its place takes the curve, and a new clip
 // writes by its own paths.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 #include "framework/framework_driver.h"
 #include "game/hints/double_tap.h"
 #include "game/hints/drag.h"
@@ -257,6 +259,67 @@ TEST_F(FingerStepsTest, ZoomLogsEachCycleOncePerBuild) {
   driver.ClearLog();
   driver.Seconds(FingerUtils::ZOOM_ANIM_LENGTH + 0.1);
   EXPECT_EQ(driver.LogLines("Step Complete").size(), 2u);
+}
+
+TEST_F(FingerStepsTest, ShuffledCopiesLeaveTheirListAsItWas) {
+  const std::vector<std::vector<int>> lists = {{}, {7}, {1, 2, 3, 4, 5, 6, 7, 8}};
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.size());
+    const std::vector<int> before = list;
+    std::vector<int> shuffled = FingerUtils::Shuffle(list);
+    EXPECT_EQ(list, before);
+    EXPECT_EQ(FingerUtils::Copy(list), before);
+    std::sort(shuffled.begin(), shuffled.end());
+    EXPECT_EQ(shuffled, before);  // the same elements, each once
+  }
+  // Every element can end anywhere: over many shuffles of four, each place sees each element.
+  std::vector<std::vector<bool>> seen(4, std::vector<bool>(4, false));
+  for (int run = 0; run < 200; ++run) {
+    const std::vector<int> shuffled = FingerUtils::Shuffle(std::vector<int>{0, 1, 2, 3});
+    for (int place = 0; place < 4; ++place) seen[place][shuffled[place]] = true;
+  }
+  for (const auto& place : seen) EXPECT_EQ(std::count(place.begin(), place.end(), true), 4);
+}
+
+TEST_F(FingerStepsTest, ClearingATweenKillsItQuietlyAndASequenceCompletes) {
+  Object* holder = Object::Create("Holder");
+  float value = 0;
+  int completed = 0;
+  Ref<Tween> tween = &Tweens::Get().To<float>(
+      holder, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+  tween->OnComplete([&] { ++completed; });
+  driver.Seconds(0.2);
+  FingerUtils::KillAndClear(tween);
+  EXPECT_FALSE(tween);
+  EXPECT_EQ(completed, 0);
+  FingerUtils::KillAndClear(tween);  // nothing left to clear
+
+  Ref<Sequence> sequence = &Tweens::Get().MakeSequence();
+  sequence->Append(Tweens::Get().To<float>(
+      holder, [&] { return value; }, [&](float v) { value = v; }, 5.0f, 1.0f));
+  sequence->OnComplete([&] { ++completed; });
+  driver.Seconds(0.2);
+  FingerUtils::KillAndClear(sequence);
+  EXPECT_FALSE(sequence);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FLOAT_EQ(value, 5);
+}
+
+TEST_F(FingerStepsTest, AClipAtARandomFrameStartsWithinItsLength) {
+  Finger* finger = FingerManager::GetAvaliableFinger();
+  finger->Show();
+  const float length = FingerUtils::GetAnimLength("Shake");
+  ASSERT_GT(length, 0);
+  bool past_the_start = false;
+  for (int run = 0; run < 10; ++run) {
+    FingerUtils::SetAnimationAtRandomFrame(*finger, "Shake", true);
+    EXPECT_EQ(finger->CurrentAnimation(), "Shake");
+    const float at = finger->GetObject().GetComponent<Animation>()->Time();
+    EXPECT_GE(at, 0);
+    EXPECT_LE(at, length);
+    past_the_start = past_the_start || at > 0;
+  }
+  EXPECT_TRUE(past_the_start);
 }
 
 }  // namespace

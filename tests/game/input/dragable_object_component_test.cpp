@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/box_collider.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
 #include "game/core/game_sounds.h"
+#include "game/input/event_relays.h"
 #include "game/input/raycast_system.h"
 #include "game/touch_stage.h"
 
@@ -192,6 +195,55 @@ TEST_F(DragTest, WithoutACasterEveryDropFails) {
   stage.driver.Frame();
   DropOn({4, 0});
   EXPECT_EQ(journal->heard.back(), "fail");
+}
+
+// Writes down what the relays hand it.
+class RelayListener : public Component {
+ public:
+  std::vector<std::string> heard;
+  void Started(std::string what) { heard.push_back("start " + what); }
+  void Stays(std::string what) {
+    if (heard.empty() || heard.back() != "stay " + what) heard.push_back("stay " + what);
+  }
+  void Ended(std::string what) { heard.push_back("end " + what); }
+  void Touched(std::string what) { heard.push_back("touch " + what); }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Method("Started", &RelayListener::Started);
+    d.Method("Stays", &RelayListener::Stays);
+    d.Method("Ended", &RelayListener::Ended);
+    d.Method("Touched", &RelayListener::Touched);
+  }
+};
+
+TEST_F(DragTest, TheDragRelayHandsItsObjectOnAndACallWithItsOwnValueKeepsIt) {
+  if (!ComponentRegistry::Get().Find("RelayListener"))
+    ComponentRegistry::Get().Register<RelayListener>("RelayListener");
+  auto* listener = Object::Create("Listener")->AddComponent<RelayListener>();
+  auto* relay = carrot->AddComponent<ObjectDrag_EventRelay>();
+  const Ref<Object> to(&listener->GetObject());
+  relay->DragStart.Add({to, "Started", {}});
+  relay->DragStay.Add({to, "Stays", {}});
+  relay->DragEnd.Add({to, "Ended", std::string("on its own")});
+  DropOn({4, 0});
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"start " + carrot->Path(), "stay " + carrot->Path(),
+                                                       "end on its own"}));
+}
+
+TEST_F(DragTest, TheTriggerRelayHandsOnWhatItsObjectRanInto) {
+  if (!ComponentRegistry::Get().Find("RelayListener"))
+    ComponentRegistry::Get().Register<RelayListener>("RelayListener");
+  auto* listener = Object::Create("Listener")->AddComponent<RelayListener>();
+  Object* gate = stage.Prop("Gate", {10, 0});
+  gate->GetComponent<BoxCollider>()->IsTrigger = true;
+  auto* relay = gate->AddComponent<ObjectTrigger_EventRelay>();
+  relay->TriggerEnter.Add({Ref<Object>(&listener->GetObject()), "Touched", {}});
+  stage.driver.Frames(2);
+  EXPECT_TRUE(listener->heard.empty());
+  stool->GetTransform().SetPosition({10, 0.2f, testing::TouchStage::kPropDepth});
+  stage.driver.Frames(2);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"touch " + stool->Path()}));
 }
 
 }  // namespace

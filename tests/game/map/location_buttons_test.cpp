@@ -5,6 +5,7 @@
 #include "content/sound/sound_fixture.h"
 #include "engine/application.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/scenes/buffer_manager.h"
@@ -87,6 +88,28 @@ TEST_F(LocationButtonsTest, TheSleepingDogSaysSoAndStaysOnTheMapUntilItsLineEnds
   driver.Frames(2);
   EXPECT_EQ(Said(GameLocation_PirtaHome_Dog::kAsleepLine), 2);
   EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
+}
+
+TEST_F(LocationButtonsTest, TheDogKeepsItsFigureInViewAwakeOrAsleepAndLeavesItsGlowAlone) {
+  for (const bool asleep : {false, true}) {
+    SCOPED_TRACE(asleep ? "asleep" : "awake");
+    Stamp(audio::Scene::PirtaHome_Dog, asleep ? 100 : 5000);
+    Object* o = Object::Create("Dog");
+    o->SetActive(false);
+    auto* dog = o->AddComponent<GameLocation_PirtaHome_Dog>();
+    dog->audioConfigScene = audio::Scene::PirtaHome_Dog;
+    Object* figure = Object::Create("DogFigure");
+    figure->SetActive(false);
+    dog->Character = figure;
+    auto* glow = Object::Create("DogGlow")->AddComponent<SpriteRenderer>();
+    glow->Colour.a = 0.3f;
+    dog->Light = glow;
+    o->SetActive(true);
+    driver.Frame();
+    EXPECT_EQ(dog->IsAwake(), !asleep);
+    EXPECT_TRUE(figure->ActiveSelf());
+    EXPECT_FLOAT_EQ(glow->Colour.a, 0.3f);
+  }
 }
 
 struct UpperFloorCase {

@@ -3,9 +3,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/physics/mesh_collider.h"
+#include "engine/render/image_library.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "game/masks/m_hole_painter2.h"
+#include "game/masks/mask_alpha.h"
 #include "game/touch_stage.h"
 
 namespace engine {
@@ -69,6 +71,25 @@ TEST_F(HolePainterTest, AHeldFingerScratchesItsTexelOnce) {
   stage.Down(OverTexel(5, 5));
   stage.driver.Frames(30);
   EXPECT_EQ(Holes(), 1);
+  EXPECT_NEAR(painter->CleaningPercent(), 1.0f / 1024, 1e-6);
+}
+
+TEST_F(HolePainterTest, WithTheLeftShiftKeyHeldAScratchedTexelIsPutBack) {
+  stage.Down(OverTexel(5, 5));
+  stage.Up(OverTexel(5, 5));
+  ASSERT_NEAR(painter->CleaningPercent(), 1.0f / 1024, 1e-6);
+  platform::InputEvent shift;
+  shift.type = platform::InputEvent::Type::KeyDown;
+  shift.key = platform::Key::LeftShift;
+  stage.driver.Platform().GetInput().Push(shift);
+  stage.Down(OverTexel(5, 5));
+  stage.Move(OverTexel(9, 5));  // an intact texel stays intact
+  stage.Up(OverTexel(9, 5));
+  EXPECT_EQ(painter->CleaningPercent(), 0);
+  EXPECT_EQ(Holes(), 1);  // no effect for a texel put back
+  shift.type = platform::InputEvent::Type::KeyUp;
+  stage.driver.Platform().GetInput().Push(shift);
+  stage.Down(OverTexel(5, 5));
   EXPECT_NEAR(painter->CleaningPercent(), 1.0f / 1024, 1e-6);
 }
 
@@ -162,6 +183,105 @@ TEST_F(HolePainterTest, TheBrushIsSoftAndRound) {
     EXPECT_LT(at(1.1f), 255);
     EXPECT_EQ(at(1.6f), 255);
   }
+}
+
+// Dust 4 m wide facing the stage's camera, its mask stamped by a 16 x 16 eraser: a fifth of the
+// 80-texel mask either way, 4 % of it a stamp.
+struct MaskAlphaTest : ::testing::Test {
+  static constexpr int kStamp = 16;
+  MaskAlphaTest() {
+    ImageLibrary::Get().Add("test/eraser.png", Image(kStamp, kStamp, Image::Texel(255, 255, 255, 255)));
+    dust = Object::Create("Dust");
+    dust->GetTransform().SetPosition({0, 0, testing::TouchStage::kPropDepth});
+    dust->GetTransform().SetEuler({-90, 0, 0});
+    dust->GetTransform().SetLocalScale(glm::vec3(kSide));
+    renderer = dust->AddComponent<MeshRenderer>();
+    renderer->Primitive = "plane";
+    Object* holder = Object::Create("Mask");
+    holder->SetActive(false);
+    mask = holder->AddComponent<MaskAlpha>();
+    mask->dust = dust;
+    mask->currentCamera = stage.camera;
+    mask->eraser = "test/eraser.png";
+    mask->CleaningEnd = [this] { ++cleaned; };
+    holder->SetActive(true);
+    stage.driver.Frame();
+  }
+  // The world point over mask texel (x, y).
+  static glm::vec3 OverTexel(float x, float y) {
+    return {-kSide / 2 + x * kSide / 80, -kSide / 2 + y * kSide / 80, testing::TouchStage::kPropDepth};
+  }
+  float Stamped() const { return mask->CleaningPercent(mask->MaskTexture()); }
+  float DustAlpha() const { return renderer->Material.Colour("tint", glm::vec4(1)).a; }
+
+  testing::TouchStage stage;
+  Object* dust = nullptr;
+  MeshRenderer* renderer = nullptr;
+  MaskAlpha* mask = nullptr;
+  int cleaned = 0;
+};
+
+TEST_F(MaskAlphaTest, RubsStampTheMaskAndAShareOfExactlySixTenthsFadesTheDustOnce) {
+  mask->OnClick(OverTexel(8, 8));
+  stage.driver.Frame();
+  EXPECT_EQ(Stamped(), 0) << "a rub before the mask is armed";
+
+  mask->StartMask();
+  stage.driver.Frame();  // the mask is cleared at its first drawing
+  // A 5 x 3 grid of stamps side by side covers 80 x 48 texels, 0.6 of the mask, at the last one.
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 5; ++i) {
+      if (i == 4 && j == 2) {
+        EXPECT_FALSE(mask->image_showing);
+      }
+      mask->OnClick(OverTexel(8 + kStamp * i, 8 + kStamp * j));
+      stage.driver.Frame();
+      stage.driver.Frame();  // a finger held still stamps its place again: nothing more is rubbed
+      EXPECT_NEAR(Stamped(), 0.04f * float(i + 1 + 5 * j), 1e-6);
+    }
+  }
+  EXPECT_TRUE(mask->image_showing);
+
+  mask->OnClick(OverTexel(40, 70));  // while the dust fades: no stamp, no new fade
+  stage.driver.Seconds(0.5);
+  EXPECT_NEAR(Stamped(), 0.6f, 1e-6);
+  EXPECT_NEAR(DustAlpha(), 0.5f, 0.05f);
+  EXPECT_EQ(cleaned, 0);
+  stage.driver.Seconds(0.6);
+  EXPECT_EQ(cleaned, 1);
+  EXPECT_TRUE(mask->image_shown);
+  EXPECT_FALSE(mask->is_ready);
+  EXPECT_FLOAT_EQ(DustAlpha(), 0);
+
+  mask->StartMask();  // armed again: opaque dust over a clean mask
+  stage.driver.Frame();
+  EXPECT_FLOAT_EQ(DustAlpha(), 1);
+  EXPECT_EQ(Stamped(), 0);
+  EXPECT_EQ(cleaned, 1);
+}
+
+TEST_F(MaskAlphaTest, OnlyRubsOnTheDustCountAndThePictureMaskFollowsTheFinger) {
+  mask->StartMask();
+  stage.driver.Frame();
+  mask->OnClick(OverTexel(-20, 40));  // beside the dust
+  stage.driver.Frame();
+  EXPECT_FALSE(mask->newHolePosition);
+  EXPECT_EQ(Stamped(), 0);
+
+  Object* holder = Object::Create("PictureMask");
+  auto* picture = holder->AddComponent<MaskAlphaPicture>();
+  picture->dust = dust;
+  picture->currentCamera = stage.camera;
+  picture->eraser = "test/eraser.png";
+  stage.driver.Frame();
+  picture->StartMask();
+  stage.driver.Frame();
+  stage.Down(stage.At(glm::vec2(OverTexel(40, 40))));
+  ASSERT_TRUE(picture->newHolePosition);
+  EXPECT_NEAR(picture->newHolePosition->x, 40, 0.5f);
+  EXPECT_NEAR(picture->newHolePosition->y, 40, 0.5f);
+  EXPECT_NEAR(picture->CleaningPercent(picture->MaskTexture()), 0.04f, 1e-6);
+  stage.Up(stage.At(glm::vec2(OverTexel(40, 40))));
 }
 
 }  // namespace

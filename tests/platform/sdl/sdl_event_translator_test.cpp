@@ -84,15 +84,11 @@ TEST(SdlEventTranslator, FingersArePointersAndMadeUpEventsAreDropped) {
 
 TEST(SdlEventTranslator, KeysMapToTheGamesKeys) {
   const std::pair<SDL_Keycode, Key> cases[] = {
-      {SDLK_ESCAPE, Key::Back},
-      {SDLK_AC_BACK, Key::Back},
-      {SDLK_RETURN, Key::Enter},
-      {SDLK_KP_ENTER, Key::Enter},
-      {SDLK_BACKSPACE, Key::Backspace},
-      {SDLK_F12, Key::F12},
-      {SDLK_LEFT, Key::Left},
-      {SDLK_UP, Key::Up},
-      {SDLK_a, Key::Other},
+      {SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},
+      {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_BACKSPACE, Key::Backspace}, {SDLK_F12, Key::F12},
+      {SDLK_LEFT, Key::Left},           {SDLK_UP, Key::Up},
+      {SDLK_LSHIFT, Key::LeftShift},    {SDLK_a, Key::Other},
   };
   SdlEventTranslator translator(false);
   for (auto [code, key] : cases) {
