@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/live_components.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -80,6 +81,8 @@ glm::vec2 TargetFinder::GridPoint(int index) const {
 }
 
 std::vector<Object*> TargetFinder::NearestOnGrid() const {
+  // Nothing moves between the points, so the colliders and cameras are gathered once.
+  const HoldLiveComponents hold;
   std::vector<Object*> nearest(static_cast<size_t>(Columns() * Rows()), nullptr);
   for (size_t i = 0; i < nearest.size(); ++i) {
     const std::vector<PointerTarget> hits = raycast_(GridPoint(static_cast<int>(i)));

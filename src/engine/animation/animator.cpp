@@ -307,13 +307,13 @@ void Animator::Step(float scaled_delta, float unscaled_delta) {
   if (IsActiveAndEnabled()) Write();
 }
 
-Animator::Binding Animator::Bind(const ClipCurve& curve) {
-  if (bindings_version_ != Object::TreeVersion()) {
-    bindings_.clear();
-    slots_.clear();
-    bindings_version_ = Object::TreeVersion();
-  }
-  Binding& binding = bindings_[&curve];
+std::vector<Animator::Binding>& Animator::ClipBindings(const AnimationClip& clip) {
+  std::vector<Binding>& bindings = bindings_[&clip];
+  if (bindings.size() != clip.curves.size()) bindings.assign(clip.curves.size(), Binding{});
+  return bindings;
+}
+
+Animator::Binding& Animator::Bind(const ClipCurve& curve, Binding& binding) {
   if (binding.target && binding.property) return binding;
   binding.target = CurveTarget(GetObject(), curve.path);
   binding.property = AnimatableProperties::Get().Find(curve.property);
@@ -324,21 +324,25 @@ Animator::Binding Animator::Bind(const ClipCurve& curve) {
   return binding;
 }
 
+double Animator::Sum::Unwrap(double v) {
+  if (!angle) return v;
+  if (!reference) {
+    reference = v;
+    if (std::isfinite(v)) return v;  // no way round from itself
+  }
+  return *reference + DeltaAngle(static_cast<float>(*reference), static_cast<float>(v));
+}
+
 void Animator::Write() {
-  struct Sum {
-    Object* target;
-    const AnimatableProperties::Property* property;
-    bool angle = false;  // turns blend the short way round, taken near the first one seen
-    double value = 0, weight = 0;
-    std::optional<double> reference;
-    double Unwrap(double v) {
-      if (!angle) return v;
-      if (!reference) reference = v;
-      return *reference + DeltaAngle(static_cast<float>(*reference), static_cast<float>(v));
-    }
-  };
-  std::vector<Sum> sums;
-  std::vector<int> sum_of_slot(slots_.size(), -1);
+  if (bindings_version_ != Object::TreeVersion()) {
+    bindings_.clear();
+    slots_.clear();
+    bindings_version_ = Object::TreeVersion();
+  }
+  std::vector<Sum>& sums = sums_;
+  sums.clear();
+  std::vector<int>& sum_of_slot = sum_of_slot_;
+  sum_of_slot.assign(slots_.size(), -1);
   auto add = [&](Playing& p, float weight) {
     if (p.state < 0 || weight <= 0) return;
     const auto& s = controller_->states[p.state];
@@ -349,8 +353,10 @@ void Animator::Write() {
       const AnimationClip& clip = *s.clips[i].clip;
       double n = loop ? p.time - std::floor(p.time) : std::min(p.time, 1.0);
       float seconds = static_cast<float>(n * clip.length);
-      for (const auto& curve : clip.curves) {
-        const Binding binding = Bind(curve);
+      std::vector<Binding>& bindings = ClipBindings(clip);
+      for (size_t c = 0; c < clip.curves.size(); ++c) {
+        const ClipCurve& curve = clip.curves[c];
+        Binding& binding = Bind(curve, bindings[c]);
         Object* target = binding.target;
         const AnimatableProperties::Property* property = binding.property;
         if (!target || !property) continue;
@@ -362,7 +368,8 @@ void Animator::Write() {
         }
         Sum* it = &sums[index];
         double k = static_cast<double>(weight) * w[i];
-        const float value = rest_places_.Adjust(curve, *target, *property, curve.curve.Evaluate(seconds));
+        const float value = rest_places_.Adjust(curve, *target, *property,
+                                                curve.curve.Evaluate(seconds, binding.segment), binding.rest);
         it->value += k * it->Unwrap(p.starts.Adjust(curve, *target, *property, value));
         it->weight += k;
       }

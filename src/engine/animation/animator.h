@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -96,8 +97,21 @@ class Animator : public Component, public Animated {
     const AnimatableProperties::Property* property = nullptr;
     int slot = -1;
     bool angle = false;  // a turn, which blends the short way round
+    size_t segment = 0;  // where the curve's last time fell among its keys
+    int rest = -1;       // where its rest place is kept
   };
-  Binding Bind(const ClipCurve& curve);
+  // The bindings of a clip's curves, in the clip's order.
+  std::vector<Binding>& ClipBindings(const AnimationClip& clip);
+  Binding& Bind(const ClipCurve& curve, Binding& binding);
+  // What the curves that write one property add up to in a frame.
+  struct Sum {
+    Object* target;
+    const AnimatableProperties::Property* property;
+    bool angle = false;  // turns blend the short way round, taken near the first one seen
+    double value = 0, weight = 0;
+    std::optional<double> reference;
+    double Unwrap(double v);
+  };
   int ParameterIndex(std::string_view name, AnimatorController::ParameterType type) const;
 
   std::shared_ptr<const AnimatorController> controller_;
@@ -111,9 +125,11 @@ class Animator : public Component, public Animated {
   float fade_elapsed_ = 0, fade_duration_ = 0;
   uint64_t state_generation_ = 0;  // changes whenever the current state does
   bool load_failed_ = false;
-  std::unordered_map<const ClipCurve*, Binding> bindings_;
+  std::unordered_map<const AnimationClip*, std::vector<Binding>> bindings_;
   std::map<std::pair<const Object*, const AnimatableProperties::Property*>, int> slots_;
   uint64_t bindings_version_ = 0;
+  std::vector<Sum> sums_;  // kept from frame to frame for their room
+  std::vector<int> sum_of_slot_;
 };
 
 }  // namespace engine

@@ -79,15 +79,37 @@ float AnimationCurve::WrapTime(float time) const {
   return first + (folded > length ? 2 * length - folded : folded);
 }
 
+namespace {
+
+size_t FirstKeyAfter(const std::vector<Keyframe>& keys, float time) {
+  return static_cast<size_t>(std::upper_bound(keys.begin(), keys.end(), time,
+                                              [](float t, const Keyframe& key) { return t < key.time; }) -
+                             keys.begin());
+}
+
+}  // namespace
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys_.empty()) return 0;
   time = WrapTime(time);
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& key) { return t < key.time; });
-  if (next == keys_.begin()) return keys_.front().value;
-  if (next == keys_.end()) return keys_.back().value;
-  const Keyframe& a = *(next - 1);
-  const Keyframe& b = *next;
+  return Between(time, FirstKeyAfter(keys_, time));
+}
+
+float AnimationCurve::Evaluate(float time, size_t& segment) const {
+  if (keys_.empty()) return 0;
+  time = WrapTime(time);
+  const size_t n = segment;
+  const bool still = n <= keys_.size() && (n == 0 || keys_[n - 1].time <= time) &&
+                     (n == keys_.size() || time < keys_[n].time);
+  if (!still) segment = FirstKeyAfter(keys_, time);
+  return Between(time, segment);
+}
+
+float AnimationCurve::Between(float time, size_t next) const {
+  if (next == 0) return keys_.front().value;
+  if (next == keys_.size()) return keys_.back().value;
+  const Keyframe& a = keys_[next - 1];
+  const Keyframe& b = keys_[next];
   if (a.constant) return a.value;
 
   float dt = b.time - a.time;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -36,9 +37,14 @@ class AnimationCurve {
 
   // The value at a time in seconds; 0 for a curve without keys.
   float Evaluate(float time) const;
+  // The same value, with `segment` remembering where the last time fell between the keys, so that
+  // a player asking at times close together does not search the keys each time.
+  float Evaluate(float time, size_t& segment) const;
 
  private:
   float WrapTime(float time) const;
+  // The value at a time within the keys, `next` being the first key after it.
+  float Between(float time, size_t next) const;
 
   std::vector<Keyframe> keys_;
   WrapMode before_ = WrapMode::Clamp;

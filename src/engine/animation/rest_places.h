@@ -16,6 +16,10 @@ class RestPlaces {
   // from a rig's rest.
   float Adjust(const ClipCurve& curve, Object& target, const AnimatableProperties::Property& property,
                float value);
+  // The same, with `hint` remembering where the place is kept, for a player that writes the same
+  // curve every frame (-1 at first).
+  float Adjust(const ClipCurve& curve, Object& target, const AnimatableProperties::Property& property,
+               float value, int& hint);
 
  private:
   struct Place {

@@ -91,7 +91,7 @@ void Animation::Fire(double from, double to, bool include_from) {
   }
 }
 
-const Animation::Binding& Animation::Bind(size_t index) {
+Animation::Binding& Animation::Bind(size_t index) {
   if (bound_clip_ != playing_.get() || bindings_version_ != Object::TreeVersion()) {
     bindings_.assign(playing_->curves.size(), Binding{});
     bound_clip_ = playing_.get();
@@ -108,13 +108,14 @@ const Animation::Binding& Animation::Bind(size_t index) {
 void Animation::Write() {
   for (size_t i = 0; i < playing_->curves.size(); ++i) {
     const ClipCurve& curve = playing_->curves[i];
-    const Binding& binding = Bind(i);
+    Binding& binding = Bind(i);
     Object* target = binding.target;
     const auto* property = binding.property;
     if (target && property)
       property->set(*target, starts_.Adjust(curve, *target, *property,
                                             rest_places_.Adjust(curve, *target, *property,
-                                                                curve.curve.Evaluate(time_))));
+                                                                curve.curve.Evaluate(time_, binding.segment),
+                                                                binding.rest)));
   }
 }
 

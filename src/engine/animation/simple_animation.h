@@ -60,8 +60,10 @@ class Animation : public Component, public Animated {
   struct Binding {
     Object* target = nullptr;
     const AnimatableProperties::Property* property = nullptr;
+    size_t segment = 0;  // where the curve's last time fell among its keys
+    int rest = -1;       // where its rest place is kept
   };
-  const Binding& Bind(size_t curve);
+  Binding& Bind(size_t curve);
 
   std::shared_ptr<const AnimationClip> playing_;
   RestPlaces rest_places_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -31,12 +32,43 @@ void Walk(const Object& object, std::vector<T*>& out) {
   }
   for (size_t i = 0; i < object.ChildCount(); ++i) Walk(*object.Child(i), out);
 }
+
+struct Hold {
+  int depth = 0;
+  uint64_t generation = 0;  // of the present hold; 0 when none
+  uint64_t made = 0;
+};
+inline Hold& TheHold() {
+  static Hold hold;
+  return hold;
+}
 }  // namespace live_components_detail
+
+// While one lives, the live scenes are taken to stand still: each kind of component is gathered
+// once and the same list given again. For a tool that asks about many points of the screen at one
+// moment; nothing may change the scenes meanwhile.
+class HoldLiveComponents {
+ public:
+  HoldLiveComponents() {
+    live_components_detail::Hold& hold = live_components_detail::TheHold();
+    if (hold.depth++ == 0) hold.generation = ++hold.made;
+  }
+  ~HoldLiveComponents() {
+    live_components_detail::Hold& hold = live_components_detail::TheHold();
+    if (--hold.depth == 0) hold.generation = 0;
+  }
+  HoldLiveComponents(const HoldLiveComponents&) = delete;
+  HoldLiveComponents& operator=(const HoldLiveComponents&) = delete;
+};
 
 // Every active and enabled component of a kind (a class or an interface) in the live scenes, in
 // scene order and then depth first: a fixed order, so that frames are the same on every run.
 template <class T>
 std::vector<T*> LiveComponents() {
+  const uint64_t held = live_components_detail::TheHold().generation;
+  thread_local uint64_t kept_for = 0;
+  thread_local std::vector<T*> kept;
+  if (held != 0 && kept_for == held) return kept;
   std::vector<T*> out;
   World& world = World::Get();
   for (size_t s = 0; s < world.SceneCount(); ++s) {
@@ -44,6 +76,7 @@ std::vector<T*> LiveComponents() {
     if (!scene->IsLive()) continue;  // templates and scenes still loading
     for (size_t r = 0; r < scene->RootCount(); ++r) live_components_detail::Walk(*scene->Root(r), out);
   }
+  if (held != 0) kept = out, kept_for = held;
   return out;
 }
 

@@ -66,6 +66,7 @@ struct CachedImage {
   std::weak_ptr<const int> liveness;
   int width = 0;
   int height = 0;
+  bool mipmaps = false;  // made once a draw that shrinks pictures used it
 };
 
 struct RenderTarget {
@@ -129,6 +130,7 @@ struct Renderer::Impl {
   Stats stats;
   std::vector<QuadVertex> quads;
   GLuint batch_texture = 0;
+  bool quads_mipmapped = true;  // whether the batch's pictures may be drawn shrunk
   Blend batch_blend = Blend::kAlpha;
   bool batch_depth_test = true;
 
@@ -243,31 +245,76 @@ struct Renderer::Impl {
 
   // ---- textures
 
-  GLuint ImageTexture(const Image& image) {
+  // A picture's texture. Its smaller copies (mipmaps) are made only once a draw that may shrink
+  // it asks for them: meshes and sprites in the scene do, the 2D layer, whose pictures and glyphs
+  // are drawn at about their own size, does not, and making them is much of what a software
+  // driver spends on loading a menu.
+  GLuint ImageTexture(const Image& image, bool mipmapped) {
     if (image.Empty()) return white;
     CachedImage& cached = images[&image];
     const bool same_image = !cached.liveness.expired() && cached.liveness.lock() == image.Liveness().lock();
-    if (same_image && cached.revision == image.Revision()) return cached.texture;
+    if (same_image && cached.revision == image.Revision()) {
+      if (mipmapped && !cached.mipmaps) {
+        gl.BindTexture(GL_TEXTURE_2D, cached.texture);
+        MakeMipmaps(cached, image);
+      }
+      return cached.texture;
+    }
     if (cached.texture == 0) gl.GenTextures(1, &cached.texture);
     gl.BindTexture(GL_TEXTURE_2D, cached.texture);
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (same_image && cached.width == image.Width() && cached.height == image.Height()) {
       gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width(), image.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                        image.Data());
+      if (cached.mipmaps) MakeMipmaps(cached, image);
     } else {
       gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.Data());
-      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      cached.mipmaps = false;
+      if (mipmapped) MakeMipmaps(cached, image);
     }
-    gl.GenerateMipmap(GL_TEXTURE_2D);
     cached.revision = image.Revision();
     cached.liveness = image.Liveness();
     cached.width = image.Width();
     cached.height = image.Height();
     return cached.texture;
+  }
+
+  // Every smaller copy down to one pixel, each pixel the mean of the four beneath it, made here
+  // rather than by the driver: a software one first builds a program to make them, which costs
+  // more than all the pictures of a scene. Expects the texture bound.
+  void MakeMipmaps(CachedImage& cached, const Image& image) {
+    int width = image.Width(), height = image.Height();
+    const std::uint8_t* above = image.Data();
+    std::vector<std::uint8_t> level_above, level;
+    for (int index = 1; width > 1 || height > 1; ++index) {
+      const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+      level.resize(std::size_t(w) * std::size_t(h) * 4);
+      for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row0 = above + std::size_t(std::min(2 * y, height - 1)) * std::size_t(width) * 4;
+        const std::uint8_t* row1 =
+            above + std::size_t(std::min(2 * y + 1, height - 1)) * std::size_t(width) * 4;
+        std::uint8_t* out = level.data() + std::size_t(y) * std::size_t(w) * 4;
+        for (int x = 0; x < w; ++x) {
+          const std::size_t x0 = std::size_t(std::min(2 * x, width - 1)) * 4;
+          const std::size_t x1 = std::size_t(std::min(2 * x + 1, width - 1)) * 4;
+          for (int c = 0; c < 4; ++c)
+            out[x * 4 + c] =
+                std::uint8_t((row0[x0 + c] + row0[x1 + c] + row1[x0 + c] + row1[x1 + c] + 2) / 4);
+        }
+      }
+      gl.TexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+      std::swap(level_above, level);
+      above = level_above.data();
+      width = w;
+      height = h;
+    }
+    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    cached.mipmaps = true;
   }
 
   // Drops textures of images that no longer exist.
@@ -283,9 +330,9 @@ struct Renderer::Impl {
   }
 
   // The GL texture of a reference, and whether its rows run bottom-up (a render texture).
-  std::pair<GLuint, bool> Texture(const TextureRef& ref) {
+  std::pair<GLuint, bool> Texture(const TextureRef& ref, bool mipmapped = true) {
     if (const auto* image = std::get_if<const Image*>(&ref); image != nullptr && *image != nullptr) {
-      return {ImageTexture(**image), false};
+      return {ImageTexture(**image, mipmapped), false};
     }
     if (const auto* id = std::get_if<RenderTargetId>(&ref)) {
       const auto it = targets.find(id->value);
@@ -509,8 +556,9 @@ struct Renderer::Impl {
 
   // ---- quads: sprites, lines and the 2D layer, streamed in batches of one texture and blend
 
-  void BeginQuads(const glm::mat4& view_proj) {
+  void BeginQuads(const glm::mat4& view_proj, bool mipmapped) {
     quads.clear();
+    quads_mipmapped = mipmapped;
     gl.UseProgram(quad.Id());
     gl.UniformMatrix4fv(quad.Location("u_view_proj"), 1, GL_FALSE, glm::value_ptr(view_proj));
     gl.Uniform1i(quad.Location("u_texture"), 0);
@@ -554,7 +602,7 @@ struct Renderer::Impl {
   // Corners counter-clockwise from the bottom left; uv_rect's v0 is the picture's top.
   void AddQuad(const std::array<glm::vec3, 4>& corners, glm::vec4 uv_rect, const glm::vec4& colour,
                const TextureRef& texture, Blend blend, bool depth_test) {
-    const auto [gl_texture, bottom_up] = Texture(texture);
+    const auto [gl_texture, bottom_up] = Texture(texture, quads_mipmapped);
     if (gl_texture != batch_texture || blend != batch_blend || depth_test != batch_depth_test ||
         quads.size() >= size_t(kMaxQuadsPerBatch) * 4) {
       FlushQuads();
@@ -574,7 +622,7 @@ struct Renderer::Impl {
     const glm::vec3 up = camera.orientation * glm::vec3(0, 1, 0);
     const glm::vec3 forward = camera.Forward();
     const glm::mat4 to_world = glm::inverse(view_proj);
-    BeginQuads(view_proj);
+    BeginQuads(view_proj, true);
     for (const Sprite& s : frame.sprites) {
       // A clear sprite changes nothing in any blend (the quad's colour is premultiplied), but a
       // full-view one, such as the darkness by day, would still be shaded over every pixel.
@@ -622,7 +670,7 @@ struct Renderer::Impl {
     const glm::vec2 scale = glm::vec2(target_size) / screen;
     gl.Viewport(0, 0, target_size.x, target_size.y);
     gl.Disable(GL_DEPTH_TEST);
-    BeginQuads(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f));
+    BeginQuads(glm::orthoLH_NO(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f), false);
     const auto rect_corners = [](glm::vec4 r) {
       return std::array<glm::vec3, 4>{glm::vec3(r.x, r.y, 0), glm::vec3(r.x + r.z, r.y, 0),
                                       glm::vec3(r.x + r.z, r.y + r.w, 0), glm::vec3(r.x, r.y + r.w, 0)};
@@ -700,7 +748,7 @@ struct Renderer::Impl {
       } else {
         gl.Disable(GL_SCISSOR_TEST);
       }
-      gl.BindTexture(GL_TEXTURE_2D, run.texture ? ImageTexture(*run.texture) : white);
+      gl.BindTexture(GL_TEXTURE_2D, run.texture ? ImageTexture(*run.texture, false) : white);
       gl.DrawElements(GL_TRIANGLES, GLsizei(run.index_count), GL_UNSIGNED_INT,
                       reinterpret_cast<void*>(std::size_t(run.first_index) * sizeof(std::uint32_t)));
       stats.draw_calls++;

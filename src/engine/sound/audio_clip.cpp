@@ -122,6 +122,17 @@ const float* ClipStream::Frame(size_t index) {
   return kSilence;
 }
 
+std::span<const float> ClipStream::From(size_t index) {
+  const auto decoded = [&]() -> std::span<const float> {
+    if (index < window_start_ || index - window_start_ >= window_.size() / AudioClip::kChannels) return {};
+    return std::span<const float>(window_).subspan((index - window_start_) * AudioClip::kChannels);
+  };
+  if (const std::span<const float> frames = decoded(); !frames.empty()) return frames;
+  if (index == 0) return first_;
+  Fill(index);
+  return decoded();
+}
+
 void ClipStream::Fill(size_t index) {
   // About a fifth of a second ahead: two of the longest packets.
   constexpr size_t kWindowFrames = 2 * kReadFrames;

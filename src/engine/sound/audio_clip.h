@@ -64,6 +64,10 @@ class ClipStream {
   // The interleaved stereo frame at `index` (below the clip's frames); valid until the next call.
   // Silence where the stream cannot be decoded.
   const float* Frame(size_t index);
+  // The interleaved stereo frames from `index` on that are decoded already, reading on first when
+  // none are: at least the frame Frame(index) gives, and empty only where that is silence. Valid
+  // until the next call.
+  std::span<const float> From(size_t index);
 
  private:
   void Fill(size_t index);

@@ -16,6 +16,10 @@ float SoftLimiter::Apply(float sample) {
 }
 
 void SoftLimiter::Apply(std::span<float> samples) {
+  // Most blocks stay below the knee all through, which one quick pass finds.
+  bool beyond = false;
+  for (const float s : samples) beyond |= !(std::fabs(s) <= kKnee);
+  if (!beyond) return;
   for (float& s : samples) s = Apply(s);
 }
 

@@ -85,17 +85,37 @@ void MixFrames(float* out, size_t count, double start, double step, size_t frame
 
 }  // namespace
 
+void Voice::MixStreamed(float* out, size_t first, size_t count, float gain) {
+  for (size_t index = first, end = first + count; index < end;) {
+    const std::span<const float> run = stream_->From(index);
+    if (run.empty()) {  // silence where the stream cannot be decoded
+      out += 2;
+      ++index;
+      continue;
+    }
+    const size_t frames = std::min(run.size() / 2, end - index);
+    for (size_t i = 0; i < frames * 2; ++i) out[i] += run[i] * gain;
+    out += frames * 2;
+    index += frames;
+  }
+}
+
 bool Voice::Mix(float* out, size_t output_frames, double step, float gain) {
   if (step <= 0 || gain == 0) return Advance(output_frames, step);
   // At the clip's own rate from a whole frame every output frame is one clip frame, so the
   // blend below would weigh the next frame by exactly nothing: the samples are taken as they are.
-  if (!stream_ && step == 1 && position_ == std::floor(position_)) {
-    const float* data = samples_->data();
+  // A stream is read the same way, a run of decoded frames at a time.
+  if (step == 1 && position_ == std::floor(position_)) {
     while (output_frames > 0) {
       const size_t left = FramesBeforeEnd(step);
       const size_t count = std::min(left, output_frames);
-      const float* from = data + static_cast<size_t>(position_) * 2;
-      for (size_t i = 0; i < count * 2; ++i) out[i] += from[i] * gain;
+      const auto first = static_cast<size_t>(position_);
+      if (stream_) {
+        MixStreamed(out, first, count, gain);
+      } else {
+        const float* from = samples_->data() + first * 2;
+        for (size_t i = 0; i < count * 2; ++i) out[i] += from[i] * gain;
+      }
       out += count * 2;
       output_frames -= count;
       if (count < left) {

@@ -43,6 +43,8 @@ class Voice {
   size_t FramesBeforeEnd(double step) const;
   // Moves to the end of the current pass: wraps when looping, else reports the end.
   bool PassEnd(double step, size_t frames_played);
+  // Adds a stream's frames first..first+count, each as it is, to the mix.
+  void MixStreamed(float* interleaved_stereo, size_t first, size_t count, float gain);
 
   std::shared_ptr<const std::vector<float>> samples_;
   std::unique_ptr<ClipStream> stream_;  // a streamed clip's

@@ -1,6 +1,7 @@
 #include "engine/animation/curve.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,23 @@ TEST(AnimationCurve, SmoothTangentsDoNotOvershoot) {
   line.SmoothTangents();
   EXPECT_NEAR(line.Evaluate(0.5f), 1, kTolerance);
   EXPECT_NEAR(line.Evaluate(1.7f), 3.4f, kTolerance);
+}
+
+// A player remembers where its last time fell: asked in any order, forwards, backwards, on the
+// keys, past both ends, within a step, and with a remembered place that is out of range, the curve
+// gives exactly what it gives without one.
+TEST(AnimationCurve, ARememberedSegmentGivesTheSameValues) {
+  AnimationCurve curve({{0, 0, 0, 2}, {0.5f, 1}, {0.5f, 3}, {1, -1, 1, 1, true}, {2, 4, 0, 0}, {3, 2}});
+  size_t segment = 0;
+  const std::vector<float> times = {0.1f,  0.2f, 0.5f, 0.7f, 1.0f, 1.0f,    2.5f,  9.0f, 3.0f,
+                                    -1.0f, 0.0f, 1.9f, 0.3f, 2.0f, 2.0001f, 0.49f, 0.5f};
+  for (float t : times) {
+    EXPECT_EQ(curve.Evaluate(t, segment), curve.Evaluate(t)) << "at " << t;
+    size_t wild = 40;
+    EXPECT_EQ(curve.Evaluate(t, wild), curve.Evaluate(t)) << "at " << t << " from a place past the keys";
+  }
+  size_t none = 3;
+  EXPECT_EQ(AnimationCurve().Evaluate(1, none), 0);
 }
 
 struct WrapCase {

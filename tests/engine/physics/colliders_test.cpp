@@ -10,6 +10,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/live_components.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
@@ -182,6 +183,29 @@ TEST_F(PhysicsQueries, OnlyEnabledCollidersOnActiveObjectsCountAndTheyFollowThei
   front->GetTransform().SetPosition({0, 0, 8});  // now behind Back
   EXPECT_EQ(Names(Physics::RaycastAll(ray)), (std::vector<std::string>{"Back", "Front"}));
   EXPECT_NEAR(Physics::RaycastAll(ray)[1].distance, 7.5f, kTolerance);
+}
+
+// While the live components are held (a tool asking about many points of one moment), the
+// colliders gathered at the first question are the ones asked; after it, the scene as it is.
+TEST_F(PhysicsQueries, AHoldGathersTheCollidersOnceUntilItEnds) {
+  Object* front = Box("Front", 2);
+  Box("Back", 4);
+  const Ray ray({0, 0, 0}, {0, 0, 1});
+  {
+    const HoldLiveComponents hold;
+    EXPECT_EQ(Physics::Raycast(ray)->object, front);
+    Box("Nearest", 1);
+    EXPECT_EQ(Names(Physics::RaycastAll(ray)), (std::vector<std::string>{"Front", "Back"}));
+    {
+      const HoldLiveComponents inner;  // within another: still the same moment
+      EXPECT_EQ(Physics::Raycast(ray)->object, front);
+    }
+    EXPECT_EQ(Physics::Raycast(ray)->object, front);
+  }
+  EXPECT_EQ(Physics::Raycast(ray)->object->Name(), "Nearest");
+  front->SetActive(false);
+  const HoldLiveComponents next;  // a new hold gathers afresh
+  EXPECT_EQ(Names(Physics::RaycastAll(ray)), (std::vector<std::string>{"Nearest", "Back"}));
 }
 
 }  // namespace

@@ -113,6 +113,36 @@ TEST_F(RenderTest, AnUntexturedMeshMatchesOneWithAWhitePicture) {
   }
 }
 
+// A picture shrunk in the scene is read from its smaller copies: thin white lines one column in
+// sixteen come out as an even dark grey, never as a line caught or missed; once the picture is
+// painted over, its smaller copies are made again.
+TEST_F(RenderTest, AShrunkPictureIsSeenThroughItsSmallerCopies) {
+  Image lines(256, 256, {0, 0, 0, 255});
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; x += 16) lines.Set(x, y, {255, 255, 255, 255});
+  Frame frame;
+  frame.views.push_back(FrontCamera());
+  Sprite sprite;
+  sprite.size = {1, 1};  // about 20 pixels across: a twelfth of the picture's size
+  sprite.texture = &lines;
+  frame.sprites.push_back(sprite);
+  const auto interior = [&](const Image& shown) {
+    std::vector<int> values;
+    for (int y = kHeight / 2 - 6; y <= kHeight / 2 + 6; ++y)
+      for (int x = kWidth / 2 - 6; x <= kWidth / 2 + 6; ++x) values.push_back(shown.Get(x, y).r);
+    return values;
+  };
+  const std::vector<int> grey = interior(Draw(frame));
+  double mean = 0;
+  for (int v : grey) mean += v;
+  mean /= double(grey.size());
+  EXPECT_NEAR(mean, 255.0 / 16, 8);
+  EXPECT_LT(*std::max_element(grey.begin(), grey.end()), 48);
+  lines.Fill({255, 255, 255, 255});
+  const std::vector<int> white = interior(Draw(frame));
+  EXPECT_GT(*std::min_element(white.begin(), white.end()), 240);
+}
+
 TEST_F(RenderTest, CulledLayerIsAbsent) {
   Frame frame;
   frame.views.push_back(FrontCamera());

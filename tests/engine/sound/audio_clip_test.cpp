@@ -69,6 +69,10 @@ TEST(AudioClipTest, ALongClipIsStreamedAndPlaysAsIfDecodedWhole) {
     }
     EXPECT_DOUBLE_EQ(streamed.Position(), reference.Position());
     EXPECT_LT(worst, 1e-6f) << "pitch " << pitch;
+    // At the clip's own pitch each frame is taken as it is decoded, window by window.
+    if (pitch == 1) {
+      EXPECT_EQ(worst, 0.0f);
+    }
   }
 
   ClipStream jumping(clip.Encoded(), clip.Frames());

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -30,6 +32,22 @@ TEST(SoftLimiterTest, BendsLouderSamplesSmoothlyBelowFullScale) {
   }
   EXPECT_LT(SoftLimiter::Apply(std::numeric_limits<float>::infinity()), 1.0f);
   EXPECT_EQ(SoftLimiter::Apply(std::nanf("")), 0.0f);
+}
+
+// A block is limited as its samples are one by one, whether one of them, the last, a NaN or none
+// goes past the knee.
+TEST(SoftLimiterTest, ABlockIsLimitedAsItsSamplesAre) {
+  const float nan = std::nanf("");
+  for (const std::vector<float>& block : std::vector<std::vector<float>>{
+           {0.1f, -0.5f, 0.7079f, 0.0f},
+           {0.1f, -0.5f, 0.2f, 1.5f},
+           {0.95f, 0.3f, -3.0f, 0.69f},
+           {0.1f, nan, -0.2f, 0.3f},
+       }) {
+    std::vector<float> limited = block;
+    SoftLimiter::Apply(std::span<float>(limited));
+    for (size_t i = 0; i < block.size(); ++i) EXPECT_EQ(limited[i], SoftLimiter::Apply(block[i])) << i;
+  }
 }
 
 }  // namespace
