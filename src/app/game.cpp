@@ -23,16 +23,19 @@
 #include "engine/scene/scene_loading.h"
 #include "engine/scene/world.h"
 #include "framework/pause/pause_manager.h"
+#include "framework/scenes/scene_loader.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/scenes/scenes.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/application_info.h"
 #include "framework/settings/framework_language.h"
 #include "framework/startup/self_starting_modules.h"
+#include "framework/startup/tween_init.h"
 #include "game/core/small_banner.h"
 #include "game/hints/finger_manager.h"
 #include "platform/platform.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/base_banner_lifecycle.h"
 #include "services/ads/small_banner_lifecycle.h"
 #include "services/analytics/analytics_engine_log.h"
 #include "services/analytics/analytics_mobile_log.h"
@@ -65,6 +68,7 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
                                 &tutorials::FingerManager::Init);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "SceneLoaderBase", &SceneLoaderBase::StaticAwake);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "PauseManager", &PauseManager::StaticAwake);
+  SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "TweenInit", &TweenInit::InitDefault);
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "InitLocalization", &InitLocalization::Init);
   // The sound engine's gate must watch the very first scene change, before anything plays.
   SelfStartingModules::Register(Stage::AfterFirstSceneLoad, "AudioControllerBase",
@@ -79,6 +83,11 @@ Game::Game(platform::Platform& platform) : platform_(platform), engine_(platform
                                 &CheckVersionModule::StaticAwake);
   UseDeviceAdsMediation(platform.GetDevice());
   SmallBanner::SetCalls(&AdsManager::ShowSmallBanner, &AdsManager::HideSmallBanner);
+  SceneLoader::SetAdsCalls(Action(static_cast<void (*)()>(&AdsManager::ShowInterstitial)),
+                           [](std::optional<bool> visible, platform::BannerPosition pos) {
+                             if (BaseBannerLifecycle* banner = AdsManager::SmallBannerLifecycle())
+                               banner->OverrideSettings(visible, pos);
+                           });
 }
 
 const std::vector<std::string>& Game::BuildList() {

@@ -6,7 +6,7 @@
 namespace engine {
 
 Task GuardedRoutine(Task routine, std::function<void(std::exception_ptr)> on_failure,
-                    std::function<void()> after_step) {
+                    std::function<void()> after_step, std::function<void()> after_wait) {
   std::vector<std::shared_ptr<Task>> stack;
   stack.push_back(std::make_shared<Task>(std::move(routine)));
   while (!stack.empty()) {
@@ -35,6 +35,7 @@ Task GuardedRoutine(Task routine, std::function<void(std::exception_ptr)> on_fai
       continue;
     }
     co_await std::move(wait);
+    if (after_wait) after_wait();
   }
 }
 

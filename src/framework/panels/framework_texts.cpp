@@ -55,6 +55,11 @@ std::string_view FrameworkTexts::WiFiRecommended(LanguageNumber language) {
   return ByRussian(language, "Рекомендуется использовать только сеть WiFi", "Recommended to use WiFi only");
 }
 
+std::string_view FrameworkTexts::DownloadMessage(LanguageNumber language) {
+  return ByRussian(language, " Пожалуйста, подождите, скачивается обновление.",
+                   " Please wait, the update is downloading.");
+}
+
 std::string_view FrameworkTexts::WiFiOnlyToggle(LanguageNumber language) {
   return ByRussian(language, "Использовать WiFi сеть", "Using WiFi only");
 }

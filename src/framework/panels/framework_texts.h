@@ -16,6 +16,8 @@ struct FrameworkTexts {
   static std::string_view WaitNetworkConnection(LanguageNumber language);
   static std::string_view WiFiRecommended(LanguageNumber language);
   static std::string_view WiFiOnlyToggle(LanguageNumber language);
+  // Follows the size of what a scene change downloads, so it begins with a blank.
+  static std::string_view DownloadMessage(LanguageNumber language);
 };
 
 }  // namespace engine

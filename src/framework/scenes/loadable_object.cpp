@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "framework/core/catched_exception.h"
 #include "framework/core/guarded_routine.h"
 #include "framework/scenes/scene_loader_base.h"
@@ -151,6 +153,20 @@ std::string LoadableObject::BytesToString(int64_t current, int64_t total) {
     return std::round(static_cast<double>(bytes) / divisor * 100) / 100;
   };
   return fmt::format("{}/{} {}", hundredths(current), hundredths(total), kUnits[power]);
+}
+
+LoadableEnumerator::LoadableEnumerator(Task routine, std::string identifier)
+    : LoadableObject(std::move(identifier)), routine_(std::move(routine)), made_at_(Time::Now()) {}
+
+float LoadableEnumerator::Progress() const {
+  const double cycled = std::fmod((Time::Now() - made_at_) * kProgressPerSecond, 1.0);
+  return static_cast<float>(cycled);
+}
+
+Task LoadableEnumerator::GetInstruction() {
+  // The routine runs once; a resource made to load again has nothing more to run.
+  std::optional<Task> routine = std::exchange(routine_, std::nullopt);
+  if (routine) co_await std::move(*routine);
 }
 
 }  // namespace engine

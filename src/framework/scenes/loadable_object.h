@@ -74,4 +74,21 @@ class LoadableObject : public ILoadable,
   std::optional<std::set<std::string>> dependent_scenes_;
 };
 
+// A waiting resource made of a given routine; having no measure of its own, its progress runs
+// from 0 to 1 and round again at 0.3 a second of game time.
+class LoadableEnumerator final : public LoadableObject {
+ public:
+  static constexpr float kProgressPerSecond = 0.3f;
+
+  LoadableEnumerator(Task routine, std::string identifier);
+  float Progress() const override;
+
+ protected:
+  Task GetInstruction() override;
+
+ private:
+  std::optional<Task> routine_;
+  double made_at_ = 0;  // game time
+};
+
 }  // namespace engine

@@ -20,6 +20,15 @@ Hooked& HookState() {
   return hooked;
 }
 
+struct AdsCallsState {
+  Action show_interstitial;
+  SceneLoader::BannerOverride override_banner;
+};
+AdsCallsState& AdsCalls() {
+  static AdsCallsState calls;
+  return calls;
+}
+
 Scenes ToScenes(const Scene* scene) {
   return scene ? Utils::ToEnum(scene->Name(), Scenes::None) : Scenes::None;
 }
@@ -31,7 +40,7 @@ SceneLoader::TransitionPtr SceneLoader::SwitchToScene(Scenes target_scene, float
 }
 
 SceneLoader::TransitionPtr SceneLoader::SwitchToScene(Scenes target_scene, TransitionMethod method,
-                                                      float fade_duration) {
+                                                      float fade_duration, SceneLoading::Mode) {
   return SceneLoaderBase::SwitchToScene(std::string(EnumName(target_scene)), method, fade_duration);
 }
 
@@ -39,10 +48,18 @@ Scenes SceneLoader::GetCurrentScene() {
   return Utils::ToEnum(SceneLoaderBase::GetCurrentSceneName(), Scenes::None);
 }
 
-SceneLoader::TransitionPtr SceneLoader::SimulateTransition(Action on_screen_obscured, Action show_ads,
+void SceneLoader::SetAdsCalls(Action show_interstitial, BannerOverride override_banner) {
+  AdsCalls() = {std::move(show_interstitial), std::move(override_banner)};
+}
+
+SceneLoader::TransitionPtr SceneLoader::SimulateTransition(Action on_screen_obscured, bool show_ads,
                                                            float override_duration) {
-  return SceneLoaderBase::SimulateTransition(std::move(on_screen_obscured), std::move(show_ads),
-                                             override_duration);
+  return SceneLoaderBase::SimulateTransition(
+      std::move(on_screen_obscured), show_ads ? AdsCalls().show_interstitial : Action(), override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, platform::BannerPosition pos) {
+  if (const BannerOverride& override_banner = AdsCalls().override_banner) override_banner(visible, pos);
 }
 
 Event<Scenes, Scenes>& SceneLoader::SceneLoaded() {

@@ -62,14 +62,15 @@ std::vector<std::shared_ptr<ISceneOffer>>& InitializeSceneOffers() {
   if (s.offers) return *s.offers;
   s.offers.emplace();
   s.offers->reserve(kOfferCapacity);
-  std::vector<std::unique_ptr<ISceneOffer>> made;
-  try {
-    made = SelfCreatedOffers::MakeAll();
-  } catch (...) {
-    Utils::LogException(std::current_exception(), fmt::format("{}create offer", SceneLoaderBase::kTag));
+  const std::string prefix = fmt::format("{}create offer", SceneLoaderBase::kTag);
+  auto log_failure = [&prefix](std::exception_ptr e) { Utils::LogException(e, prefix); };
+  for (auto& offer : SelfCreatedOffers::MakeAll(log_failure)) {
+    try {
+      if (!offer->IsEmpty()) s.offers->push_back(std::move(offer));
+    } catch (...) {
+      log_failure(std::current_exception());
+    }
   }
-  for (auto& offer : made)
-    if (!offer->IsEmpty()) s.offers->push_back(std::move(offer));
   if (!s.offers->empty()) {
     SortOffers(*s.offers);
     SceneLoaderBase::Debug(fmt::format("Initialize Scene Offers count: {}", s.offers->size()));

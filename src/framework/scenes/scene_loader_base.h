@@ -30,6 +30,17 @@ class SceneLoaderBase {
   static TransitionPtr SwitchToScene(const std::string& target_scene, float fade_duration = -1);
   static TransitionPtr SwitchToScene(const std::string& target_scene, TransitionMethod method,
                                      float fade_duration = -1);
+  // The target always replaces the loaded scenes, whatever mode is asked for.
+  static TransitionPtr SwitchToScene(const std::string& target_scene, float fade_duration,
+                                     SceneLoading::Mode scene_load_mode) {
+    (void)scene_load_mode;
+    return SwitchToScene(target_scene, fade_duration);
+  }
+  static TransitionPtr SwitchToScene(const std::string& target_scene, TransitionMethod method,
+                                     float fade_duration, SceneLoading::Mode scene_load_mode) {
+    (void)scene_load_mode;
+    return SwitchToScene(target_scene, method, fade_duration);
+  }
   static TransitionPtr SwitchViaEmpty(const std::string& target_scene);
   // Covers and uncovers the screen without a scene change, optionally showing an ad meanwhile.
   static TransitionPtr SimulateTransition(Action on_screen_obscured, Action show_ads,

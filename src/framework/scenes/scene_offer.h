@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,8 +42,10 @@ class SelfCreatedOffers {
  public:
   using Maker = std::function<std::unique_ptr<ISceneOffer>()>;
   static void Register(Maker maker);
-  // One new offer from each registered maker.
-  static std::vector<std::unique_ptr<ISceneOffer>> MakeAll();
+  // One new offer from each registered maker; a maker that throws is handed to on_failure and
+  // the others are still made.
+  static std::vector<std::unique_ptr<ISceneOffer>> MakeAll(
+      const std::function<void(std::exception_ptr)>& on_failure = {});
 };
 
 }  // namespace engine

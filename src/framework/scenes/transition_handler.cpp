@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "framework/ads/ads_interop.h"
+#include "framework/panels/service_message.h"
+#include "framework/panels/warning_panel.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "framework/services/next_frame_call.h"
 #include "framework/settings/qiv_settings.h"
@@ -132,6 +134,8 @@ void TransitionHandler::Stop() {
   if (!running) return;
   SceneLoaderBase::Debug("Stop transition action");
   CoroutineHandler::Stop(std::exchange(running->load_action_, 0));
+  // The stopped routine can no longer take its download message away.
+  ServiceMessage::Hide(0);
   running->fade_out_duration_ = 0;
   running->Complete();
 }
@@ -154,8 +158,7 @@ std::shared_ptr<SceneOperation> TransitionHandler::StartTargetLoad(SceneLoading:
   }
   if (!operation) {
     SceneLoaderBase::Error(fmt::format("First scene {} are not found.", target_scene_));
-    // The warning panel with its no-connection message comes with the panels; until then the
-    // line above is all the user's side hears.
+    WarningPanel::ShowNoConnection(true, true);
   }
   return operation;
 }

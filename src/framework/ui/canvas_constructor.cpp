@@ -58,7 +58,9 @@ ui::Canvas& CanvasConstructor::CreateCanvas(const std::string& name_obj, ui::Rec
   Object* o = Object::Create(name_obj, scene);
   rect_transform = o->AddComponent<ui::RectTransform>();
   auto* canvas = o->AddComponent<ui::Canvas>();
-  o->AddComponent<ui::CanvasScaler>()->Mode = ui::ScaleMode::kScaleWithScreenSize;
+  auto* scaler = o->AddComponent<ui::CanvasScaler>();
+  scaler->Mode = ui::ScaleMode::kScaleWithScreenSize;
+  scaler->ScreenMatch = ui::ScreenMatchMode::kExpand;
   // The pointer reaches every canvas through the engine's one UI raycaster.
   return *canvas;
 }

@@ -8,6 +8,7 @@
 #include "framework/panels/service_message.h"
 #include "framework/panels/settings_panel.h"
 #include "framework/panels/warning_panel.h"
+#include "framework/settings/editor_qiv_settings_data.h"
 #include "framework/settings/qiv_settings_data.h"
 #include "framework/widgets/pointer_click_base.h"
 
@@ -41,7 +42,8 @@ class SettingsPanel final : public engine::DialoguePanel {
 };
 class SmartAspectRatio final : public engine::SmartAspectRatio {};
 class WarningPanel final : public engine::WarningPanel {};
-// The project settings record as its resource names it.
+// The project settings record as its resource names it, and its editor companion.
 struct ProjectSettingsContainer final : QIVSettingsData {};
+struct EditorQIVSettingsData final : engine::EditorQIVSettingsData {};
 
 }  // namespace engine::Linker

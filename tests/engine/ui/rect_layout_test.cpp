@@ -85,6 +85,22 @@ TEST_F(RectLayoutTest, ScalerKeepsAReferenceLayoutAtEveryAspect) {
   EXPECT_NEAR(RectOf(button).height, 120, 0.01f);
 }
 
+TEST_F(RectLayoutTest, ExpandScalesByTheSmallerRatioSoTheWholeReferenceFits) {
+  Object* canvas = MakeCanvas();
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->ScreenMatch = ScreenMatchMode::kExpand;
+  const std::pair<glm::vec2, float> cases[] = {{{1280, 720}, 1},
+                                               {{1680, 720}, 1},
+                                               {{960, 720}, 0.75f},
+                                               {{2560, 1080}, 1.5f},
+                                               {{1080, 2340}, 0.84375f}};
+  for (const auto& [screen, factor] : cases) {
+    EXPECT_NEAR(scaler->FactorFor(screen), factor, 1e-4f) << screen.x << "x" << screen.y;
+    EXPECT_LE(1280 * scaler->FactorFor(screen), screen.x + 0.01f);
+    EXPECT_LE(720 * scaler->FactorFor(screen), screen.y + 0.01f);
+  }
+}
+
 TEST_F(RectLayoutTest, LayoutGroupsPlaceChildrenWithPaddingSpacingAndAlignment) {
   Object* canvas = MakeCanvas();
   Object* column = Element("Column", canvas, {0, 0}, {0, 0}, {200, 300}, {0, 0});

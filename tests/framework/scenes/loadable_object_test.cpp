@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/scene/scene_loading.h"
 #include "framework/framework_driver.h"
@@ -114,6 +116,28 @@ TEST_F(LoadableObjectTest, ResourceForListedScenesIsQueuedOnlyForChangesToThem) 
   EXPECT_EQ(Active(), "B");
   GoTo("A");
   EXPECT_FALSE(SceneLoaderBase::FindOffer<Download>()) << "done: dropped from the offers";
+}
+
+TEST_F(LoadableObjectTest, AResourceMadeOfARoutineRunsItOnceUnderTheNextChangeWithACyclingProgress) {
+  int steps = 0;
+  auto routine = [](int& steps) -> Task {
+    for (; steps < 90; ++steps) co_await NextFrame();
+  };
+  auto resource = std::make_shared<LoadableEnumerator>(routine(steps), "warm-up");
+  EXPECT_EQ(resource->Identifier(), "warm-up");
+  EXPECT_FLOAT_EQ(resource->Progress(), 0);
+  resource->LoadForNextScene();
+  std::vector<float> seen;
+  SceneLoaderBase::OnLoadProgressChange().Add(nullptr, [&](float) { seen.push_back(resource->Progress()); });
+  GoTo("A");
+  Settle(200);
+  EXPECT_EQ(Active(), "A");
+  EXPECT_TRUE(resource->IsDone());
+  EXPECT_EQ(steps, 90);
+  ASSERT_GT(seen.size(), 80u);
+  // 1.5 s of game time at 0.3 a second: it has risen to about 0.45 and never left 0 to 1.
+  EXPECT_NEAR(*std::max_element(seen.begin(), seen.end()), 0.45f, 0.1f);
+  EXPECT_GE(*std::min_element(seen.begin(), seen.end()), 0.f);
 }
 
 TEST_F(LoadableObjectTest, BytesReadInTheUnitOfTheTotal) {

@@ -296,5 +296,37 @@ TEST_F(SceneLoaderTest, SimulatedChangeCompletesWithoutLoadingAScene) {
   EXPECT_EQ(Active(), "InitScene");
 }
 
+TEST_F(SceneLoaderTest, TheGameSideLendsTheAdsFacadesInterstitialAndBannerOverride) {
+  int interstitials = 0;
+  std::vector<std::pair<std::optional<bool>, platform::BannerPosition>> overrides;
+  SceneLoader::OverrideBannerSettings(true);  // no ads facade yet: nothing to tell
+  SceneLoader::SetAdsCalls(Action([&] {
+                             ++interstitials;
+                             AdsInterop::SetFullscreenAdVisible(true);
+                           }),
+                           [&](std::optional<bool> visible, platform::BannerPosition pos) {
+                             overrides.emplace_back(visible, pos);
+                           });
+  int changed = 0;
+  SceneLoader::SimulateTransition([&] { ++changed; });
+  driver.Frames(5);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_EQ(changed, 0) << "the change waits for the ad to close";
+  AdsInterop::SetFullscreenAdVisible(false);
+  driver.Frames(5);
+  EXPECT_EQ(changed, 1);
+  SceneLoader::SimulateTransition([&] { ++changed; }, false);
+  driver.Frames(5);
+  EXPECT_EQ(interstitials, 1) << "no ad asked for";
+  EXPECT_EQ(changed, 2);
+
+  SceneLoader::OverrideBannerSettings();
+  SceneLoader::OverrideBannerSettings(false, platform::BannerPosition::TopLeft);
+  using P = platform::BannerPosition;
+  EXPECT_EQ(overrides, (std::vector<std::pair<std::optional<bool>, P>>{{std::nullopt, P::Undefined},
+                                                                       {false, P::TopLeft}}));
+  SceneLoader::SetAdsCalls(nullptr, nullptr);
+}
+
 }  // namespace
 }  // namespace engine

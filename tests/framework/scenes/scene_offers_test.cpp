@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/time.h"
 #include "engine/scene/scene_loading.h"
 #include "framework/framework_driver.h"
@@ -146,6 +148,15 @@ TEST_F(SceneOffersTest, OfferWithoutAnOfferSceneInTheBuildIsNeverRegistered) {
   EXPECT_TRUE(SceneLoaderBase::Offers().empty());
   EXPECT_EQ(driver.LogLines("DialogOffer: scene Shop in build not found and offer logic is disabled.").size(),
             1u);
+}
+
+TEST_F(SceneOffersTest, AnOfferThatCannotBeMadeIsLoggedAndTheOthersAreStillMade) {
+  SelfCreatedOffers::Register([] { return std::make_unique<LowerOffer>(); });
+  SelfCreatedOffers::Register([]() -> std::unique_ptr<ISceneOffer> { throw std::runtime_error("no shop"); });
+  SelfCreatedOffers::Register([] { return std::make_unique<SleeplessSceneOffer>(); });
+  EXPECT_TRUE(SceneLoaderBase::FindOffer<LowerOffer>());
+  EXPECT_TRUE(SceneLoaderBase::FindOffer<SleeplessSceneOffer>()) << "made after the one that failed";
+  EXPECT_EQ(driver.LogLines("SceneLoader ► create offer runtime_error - no shop").size(), 1u);
 }
 
 TEST_F(SceneOffersTest, SleeplessOfferFollowsTheComingScene) {

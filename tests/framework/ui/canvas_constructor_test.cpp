@@ -8,6 +8,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_components.h"
 #include "framework/framework_driver.h"
+#include "framework/services/service_container.h"
 
 namespace engine {
 namespace {
@@ -65,6 +67,15 @@ TEST_F(CanvasConstructorTest, ARectViewsContentKeepsItsHeightAndFillsTheViewsWid
   auto* scroll = view->GetObject().GetComponent<ui::ScrollRect>();
   EXPECT_FALSE(scroll->Horizontal);
   EXPECT_EQ(scroll->Content.Get(), &content);
+}
+
+TEST_F(CanvasConstructorTest, AMadeCanvasExpandsSoItsWholeReferenceLayoutStaysOnScreen) {
+  auto* scaler = canvas->GetComponent<ui::CanvasScaler>();
+  ASSERT_TRUE(scaler);
+  EXPECT_EQ(scaler->Mode, ui::ScaleMode::kScaleWithScreenSize);
+  EXPECT_EQ(scaler->ScreenMatch, ui::ScreenMatchMode::kExpand);
+  EXPECT_EQ(ServiceContainer::Canvas().GetComponent<ui::CanvasScaler>()->ScreenMatch,
+            ui::ScreenMatchMode::kExpand);
 }
 
 TEST_F(CanvasConstructorTest, ButtonsTextsAndFieldsGetTheirFixedLook) {
