@@ -92,6 +92,11 @@ OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
   return reply;
 }
 
+TransitionHandler::~TransitionHandler() {
+  AdsInterop::OnFullscreenAdVisibilityChanged().Remove(this,
+                                                       &TransitionHandler::ContinueLoadAfterAdsOfferDone);
+}
+
 void TransitionHandler::WaitForAdsToClose() {
   AdsInterop::OnFullscreenAdVisibilityChanged().Add(this, &TransitionHandler::ContinueLoadAfterAdsOfferDone);
 }
@@ -116,6 +121,8 @@ void TransitionHandler::ContinueLoad() {
   }
   SceneLoaderBase::Debug("Start coroutine of Load scene resources");
   load_started_ = true;
+  // A load that ends within its first step lets go of the change, which may hold the last reference.
+  const std::shared_ptr<TransitionHandler> keep = shared_from_this();
   load_action_ = CoroutineHandler::Start(LoadAction(), false);
 }
 

@@ -25,6 +25,8 @@ class TransitionHandler : public Tracked, public std::enable_shared_from_this<Tr
 
   // A negative duration (seconds) means the settings' transition duration, for both fades.
   TransitionHandler(std::string scene, float duration);
+  // A change dropped while it waits for an advert to close stops listening for it.
+  virtual ~TransitionHandler();
 
   TransitionHandler& FadeInDuration(float in_fade);
   TransitionHandler& FadeOutDuration(float out_fade);
