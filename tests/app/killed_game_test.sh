@@ -1,12 +1,12 @@
 #!/bin/bash
-# The game killed (SIGKILL) at random moments, over and over, on one kept data folder: after every
-# kill it must start again with its settings whole. Most rounds play the game by script (the
-# parents' language and sound controls, then a story by its tap playthrough or by a small child)
-# and are killed somewhere in it; every fifth starts the desktop program itself in a window (when
-# there is a display) and kills it while it boots. After each kill the stored settings must read as
-# a whole JSON object and no file may have been set aside as damaged; every key stored before the
-# round must still be there, holding the value it had before the round or one the round wrote
-# (playtest tells every write). The desktop program, whose writes are not told, must keep the
+# The game killed (SIGKILL) at random moments of its own time, over and over, on one kept data
+# folder: after every kill it must start again with its settings whole. Most rounds play the game by
+# script (the parents' language and sound controls, then a story by its tap playthrough or by a
+# small child) and are killed somewhere in it; every fifth starts the desktop program itself in a
+# window (when there is a display) and kills it while it boots. After each kill the stored settings
+# must read as a whole JSON object and no file may have been set aside as damaged; every key stored
+# before the round must still be there, holding the value it had before the round or one the round
+# wrote (playtest tells every write). The desktop program, whose writes are not told, must keep the
 # language, sound, skill and progress as they were. A last start checks that the game reads back
 # what was stored.
 # Usage: killed_game_test.sh PLAYTEST LAMPLIGHT KILLS [SEED]
@@ -22,9 +22,58 @@ trap 'rm -rf "$data" "$work"' EXIT
 settings=$data/data/settings.json
 stories=(kitchen living_room upper_floor bedtime girl_house dog_yard goat_yard van_body van_salon hollow)
 taps=("$here"/playthroughs/*_easy.play)
-# A round's kill lands within this many milliseconds of its start: boot, menu, map and a story.
-readonly kPlayWindowMs=30000
+# A played round is killed once its trace has passed a random moment of the game's own time within
+# this many seconds of its start (boot, menu, map and a story), and then a random few milliseconds
+# later, so that the kill lands between or inside writes, however fast the machine runs the game.
+readonly kPlayWindowGameS=150
+readonly kJitterMs=150
+# The desktop program runs on the wall clock: it is killed within this many milliseconds.
 readonly kBootWindowMs=4000
+
+# Waits until the trace of the running game PID reaches game second MOMENT, waits JITTER_MS more and
+# kills it; answers false when the game ended by itself first.
+kill_at_game_time() {
+  python3 - "$@" <<'PY'
+import json, os, signal, sys, time
+pid, trace_path, moment, jitter_ms = int(sys.argv[1]), sys.argv[2], float(sys.argv[3]), int(sys.argv[4])
+def alive():
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    # A child that ended but was not yet waited for is a zombie: it no longer runs.
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+reached, offset, pending = False, 0, ""
+while not reached:
+    if not alive():
+        sys.exit(1)
+    try:
+        with open(trace_path, "rb") as f:
+            f.seek(offset)
+            chunk = f.read()
+    except FileNotFoundError:
+        chunk = b""
+    offset += len(chunk)
+    pending += chunk.decode("utf-8", "replace")
+    *lines, pending = pending.split("\n")
+    for line in lines:
+        try:
+            if json.loads(line).get("t", 0) >= moment:
+                reached = True
+        except ValueError:
+            pass
+    if not reached:
+        time.sleep(0.005)
+time.sleep(jitter_ms / 1000)
+if not alive():
+    sys.exit(1)
+os.kill(pid, signal.SIGKILL)
+PY
+}
 
 # Compares the settings after a round with those before it, given the round's trace (none for the
 # desktop program): prints one line for each fault.
@@ -123,14 +172,26 @@ while ((landed < kills && rounds < 3 * kills && faults == 0)); do
       seed=$RANDOM
     fi
     trace=$work/trace
+    rm -f "$trace"  # so that the watcher never reads the round before
     # Each round a day later, so that no story is still resting from the one before.
     "$playtest" --seed "$seed" --now $((rounds * 86400)) --data "$data" "$work/round.play" >"$trace" 2>"$work/err" &
-    delay=$(((RANDOM * 32768 + RANDOM) % kPlayWindowMs))
     kind=playing
   fi
   game=$!
-  sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
-  if kill -KILL "$game" 2>/dev/null; then
+  # (The shell's own note of a job it saw killed goes to /dev/null with the rest.)
+  {
+    if [ "$kind" = booting ]; then
+      sleep "$((delay / 1000)).$(printf '%03d' $((delay % 1000)))"
+      kill -KILL "$game"
+    else
+      moment=$(((RANDOM * 32768 + RANDOM) % (kPlayWindowGameS * 1000)))
+      kill_at_game_time "$game" "$trace" "$((moment / 1000)).$(printf '%03d' $((moment % 1000)))" \
+        $((RANDOM % kJitterMs))
+    fi
+    killed=$?
+    wait "$game"
+  } 2>/dev/null
+  if ((killed == 0)); then
     landed=$((landed + 1))
     [ "$kind" = booting ] && booted=$((booted + 1)) || played=$((played + 1))
   else
@@ -139,7 +200,6 @@ while ((landed < kills && rounds < 3 * kills && faults == 0)); do
     ended=$((ended + 1))
     echo "$what: $(tail -n1 "$work/err")" >>"$work/ended"
   fi
-  wait "$game" 2>/dev/null
   [ -n "$trace" ] && grep -q '"kind":"setting"' "$trace" && after_writes=$((after_writes + 1))
   while read -r line; do fault "$rounds" "$line"; done < <(check "$work/before.json" "$trace")
   for aside in "$settings".damaged-*; do
