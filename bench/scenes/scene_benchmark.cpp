@@ -7,7 +7,8 @@
 //                                  scene change kept the screen dark, and the peak memory
 //   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
 //                                  mixed into a sink that plays nothing: times real time
-//   scene_benchmark frame          one moment's frame, drawn many times
+//   scene_benchmark frame          one moment's frame (a scene's, or a script's end), drawn many
+//                                  times
 //   scene_benchmark changes        round the map's places, the resident size after some changes
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -68,6 +71,23 @@ double StatusMiB(const char* key) {
     if (line.rfind(key, 0) == 0) return std::stod(line.substr(std::string(key).size())) / 1024;
   return 0;
 }
+// Nanoseconds on a processor of this process's threads, the calling one apart from the others (a
+// software driver's rasterising threads). Unlike the wall clock, a busy machine hardly moves them.
+struct ThreadTimes {
+  double own_ms = 0, others_ms = 0;
+};
+ThreadTimes ProcessorTimes() {
+  ThreadTimes times;
+  const std::string own = std::to_string(gettid());
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    double ns = 0;
+    if (!(schedstat >> ns)) continue;
+    (task.path().filename() == own ? times.own_ms : times.others_ms) += ns / 1e6;
+  }
+  return times;
+}
+
 // Starts the peak resident size afresh from the present one.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -263,7 +283,6 @@ struct ViewRecord {
   size_t dearest_triangles = 0;
   int dearest_calls = 0;
   std::string dearest_camera;
-  double single_ms_max = 0;
   size_t most_triangles = 0;
   double most_triangles_at = 0, most_triangles_ms = 0;
   int samples = 0;
@@ -278,6 +297,16 @@ std::string MainCameraName() {
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// The median of kRepeats draws of this moment, the picture already drawn among them; the
+// gathering's median in gather_ms.
+double MedianDraw(Run& run, const Run::Picture& first, double& gather_ms) {
+  std::vector<double> times{first.ms}, gathering{first.gather_ms};
+  for (int i = 1; i < kRepeats; ++i)
+    if (const auto again = run.Draw()) times.push_back(again->ms), gathering.push_back(again->gather_ms);
+  gather_ms = Median(gathering);
+  return Median(times);
 }
 
 // Reads the script's first-line options ("#! --seed N --world FILE --scene NAME").
@@ -383,22 +412,29 @@ int Views(const std::string& script_path, bool menu_and_map) {
     const double at = run.trace->Seconds();
     const bool fuller = picture->stats.triangles > r.most_triangles;
     if (fuller) r.most_triangles = picture->stats.triangles, r.most_triangles_at = at;
-    if (fuller || picture->ms > r.single_ms_max) {
+    // A busy machine only ever adds time, so a moment dearer than the dearest so far draws its
+    // single frame dearer still: that, not the dearest single frame (which one busy moment may have
+    // made), makes it a candidate.
+    if (fuller || picture->ms > r.dearest_ms) {
       // A candidate: drawn again, the same frame, for a figure that one busy moment of the machine
       // does not make.
-      std::vector<double> times{picture->ms}, gathering{picture->gather_ms};
-      for (int i = 1; i < kRepeats; ++i)
-        if (const auto again = run.Draw()) times.push_back(again->ms), gathering.push_back(again->gather_ms);
-      const double median = Median(times);
+      double gather_ms = 0;
+      double median = MedianDraw(run, *picture, gather_ms);
       if (fuller) r.most_triangles_ms = median;
+      // A new dearest is drawn once more and counts by the cheaper of its two medians: a busy
+      // stretch as long as a median's draws would otherwise set the scene's figure for good.
+      if (median > r.dearest_ms) {
+        double again_gather_ms = 0;
+        const double again = MedianDraw(run, *picture, again_gather_ms);
+        if (again < median) median = again, gather_ms = again_gather_ms;
+      }
       if (median > r.dearest_ms) {
         r.dearest_ms = median, r.dearest_at = at;
         r.dearest_triangles = picture->stats.triangles, r.dearest_calls = picture->stats.draw_calls;
         r.dearest_camera = MainCameraName();
-        r.dearest_gather_ms = Median(gathering);
+        r.dearest_gather_ms = gather_ms;
       }
     }
-    r.single_ms_max = std::max(r.single_ms_max, picture->ms);
   });
 
   for (size_t number = 0; number < lines.size() && run.game->Running(); ++number) {
@@ -481,28 +517,60 @@ int Logic(const Run::Options& options, const std::string& label, double seconds,
   return 0;
 }
 
-// One moment's frame, drawn many times: the median. For a reference measured apart from the rest.
-int OneFrame(const Run::Options& options, const std::string& label, double after) {
-  Run run(options);
-  std::string error;
-  if (!run.Start(error) || !run.Play(fmt::format("wait {}", after), error)) {
-    fmt::print(stderr, "scene_benchmark: {}\n", error);
-    return 1;
-  }
-  constexpr int kDraws = 21;
-  std::vector<double> times;
-  engine::SceneDrawing::Stats stats;
-  for (int i = 0; i < kDraws; ++i) {
+// The draws that count, apart in a function of their own so that a profiler can be told to count
+// them alone (valgrind --tool=callgrind --toggle-collect='*TimedDraws*').
+[[gnu::noinline]] bool TimedDraws(Run& run, int draws, std::vector<double>& times,
+                                  engine::SceneDrawing::Stats& stats) {
+  for (int i = 0; i < draws; ++i) {
     const std::optional<Run::Picture> picture = run.Draw();
-    if (!picture) {
-      fmt::print(stderr, "scene_benchmark: no GL driver, no picture\n");
-      return 1;
-    }
+    if (!picture) return false;
     times.push_back(picture->ms);
     stats = picture->stats;
   }
-  fmt::print("reference {} {:.1f} ms ({} triangles, {} draws, median of {}, {} at {:.0f} s)\n", label,
-             Median(times), stats.triangles, stats.draw_calls, kDraws, MainCameraName(), after);
+  return true;
+}
+
+// One moment's frame, drawn many times: the median. The moment is a scene some game seconds after
+// it starts, or the end of a script played from launch (for a profiler, which wants one frame of a
+// story's dearest moment and nothing else drawn).
+int OneFrame(Run::Options options, const std::string& script_path, const std::string& label, double after,
+             int draws) {
+  std::vector<std::string> lines;
+  if (!script_path.empty()) {
+    options = ScriptOptions(script_path, lines);
+    if (lines.empty()) {
+      fmt::print(stderr, "scene_benchmark: cannot read {}\n", script_path);
+      return 2;
+    }
+  }
+  lines.push_back(fmt::format("wait {}", after));
+  Run run(options);
+  std::string error;
+  if (!run.Start(error)) {
+    fmt::print(stderr, "scene_benchmark: {}\n", error);
+    return 1;
+  }
+  for (size_t number = 0; number < lines.size(); ++number) {
+    if (!run.Play(lines[number], error)) {
+      fmt::print(stderr, "scene_benchmark: line {}: {}: {}\n", number + 1, lines[number], error);
+      return 1;
+    }
+  }
+  std::vector<double> times;
+  engine::SceneDrawing::Stats stats;
+  // The first draw makes what the frame needs once (uploads, mipmaps) and is not counted.
+  if (!run.Draw()) {
+    fmt::print(stderr, "scene_benchmark: no GL driver, no picture\n");
+    return 1;
+  }
+  const ThreadTimes before = ProcessorTimes();
+  if (!TimedDraws(run, draws, times, stats)) return 1;
+  const ThreadTimes after_draws = ProcessorTimes();
+  fmt::print(
+      "still   {} {:.1f} ms ({} triangles, {} draws, median of {}, {} at {:.1f} s); processor time a frame: "
+      "{:.1f} ms on the drawing thread, {:.1f} ms on the driver's others\n",
+      label, Median(times), stats.triangles, stats.draw_calls, draws, MainCameraName(), run.trace->Seconds(),
+      (after_draws.own_ms - before.own_ms) / draws, (after_draws.others_ms - before.others_ms) / draws);
   return 0;
 }
 
@@ -589,11 +657,15 @@ int main(int argc, char** argv) {
   logic->add_flag("--idle", idle, "Nobody plays: the scene runs alone");
 
   double after = 4;
+  int draws = 21;
   CLI::App* frame = app.add_subcommand("frame", "One moment's frame, the median of many draws");
-  frame->add_option("--scene", options.first_scene, "The scene to start in")->required();
+  CLI::Option* scene = frame->add_option("--scene", options.first_scene, "The scene to start in");
+  frame->add_option("--script", script, "A script to play from launch instead, its options its own")
+      ->excludes(scene);
   frame->add_option("--world", options.world_path, "A playtest world file");
   frame->add_option("--label", label, "The name in the report");
-  frame->add_option("--after", after, "Game seconds to wait first");
+  frame->add_option("--after", after, "Game seconds to wait first (after the script)");
+  frame->add_option("--draws", draws, "Draws of the frame")->check(CLI::Range(1, 1000));
 
   int count = 100;
   CLI::App* changes = app.add_subcommand("changes", "Resident size over many scene changes");
@@ -602,6 +674,13 @@ int main(int argc, char** argv) {
 
   if (*views) return Views(script, menu_and_map);
   if (*logic) return Logic(options, label.empty() ? options.first_scene : label, seconds, !idle);
-  if (*frame) return OneFrame(options, label.empty() ? options.first_scene : label, after);
+  if (*frame) {
+    if (script.empty() && !frame->count("--scene")) {
+      fmt::print(stderr, "scene_benchmark frame: --scene or --script\n");
+      return 2;
+    }
+    const std::string name = !label.empty() ? label : script.empty() ? options.first_scene : script;
+    return OneFrame(options, script, name, after, draws);
+  }
   return Changes(count);
 }

@@ -44,6 +44,10 @@ struct QuadVertex {
 
 std::uint8_t Unorm(float v) { return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The bone palette as the skinned programs read it: the top three rows of each bone's (affine)
+// matrix.
+using BoneRows = std::array<glm::vec4, size_t(MeshData::kMaxBones) * 3>;
+
 // Quads per streamed batch: indices stay 16-bit.
 constexpr int kMaxQuadsPerBatch = 16384;
 constexpr int kMsaaSamples = 4;
@@ -188,7 +192,7 @@ struct Renderer::Impl {
 
     gl.GenBuffers(1, &bones_buffer);
     gl.BindBuffer(GL_UNIFORM_BUFFER, bones_buffer);
-    gl.BufferData(GL_UNIFORM_BUFFER, sizeof(glm::mat4) * MeshData::kMaxBones, nullptr, GL_DYNAMIC_DRAW);
+    gl.BufferData(GL_UNIFORM_BUFFER, sizeof(BoneRows), nullptr, GL_DYNAMIC_DRAW);
 
     gl.GenVertexArrays(1, &quad_vao);
     gl.BindVertexArray(quad_vao);
@@ -588,11 +592,13 @@ struct Renderer::Impl {
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, Texture(draw.material.Texture("albedo")).first);
     if (mesh.skinned) {
-      std::array<glm::mat4, MeshData::kMaxBones> palette;
-      palette.fill(glm::mat4(1));
-      std::copy_n(draw.bones.begin(), std::min<size_t>(draw.bones.size(), palette.size()), palette.begin());
+      BoneRows rows;
+      for (size_t bone = 0; bone < size_t(MeshData::kMaxBones); ++bone) {
+        const glm::mat4 m = bone < draw.bones.size() ? draw.bones[bone] : glm::mat4(1);
+        for (int row = 0; row < 3; ++row) rows[bone * 3 + size_t(row)] = glm::row(m, row);
+      }
       gl.BindBuffer(GL_UNIFORM_BUFFER, bones_buffer);
-      gl.BufferSubData(GL_UNIFORM_BUFFER, 0, sizeof palette, palette.data());
+      gl.BufferSubData(GL_UNIFORM_BUFFER, 0, sizeof rows, rows.data());
       gl.BindBufferBase(GL_UNIFORM_BUFFER, 0, bones_buffer);
     }
     gl.BindVertexArray(mesh.vao);

@@ -114,7 +114,9 @@ layout(location = 5) in vec4 a_material;
 #ifdef SKINNED
 layout(location = 6) in uvec4 a_bones;
 layout(location = 7) in vec4 a_weights;
-layout(std140) uniform Bones { mat4 u_bones[64]; };
+// A bone is affine: its matrix's top three rows, three vec4s. A software rasteriser fetches a
+// bone lane by lane, so the row it would only ever read as (0, 0, 0, 1) is left out.
+layout(std140) uniform Bones { vec4 u_bone_rows[192]; };
 #endif
 uniform mat4 u_view_proj;
 uniform mat4 u_model;
@@ -140,10 +142,15 @@ void main() {
   vec4 local = vec4(a_position, 1.0);
   vec3 normal = a_normal;
 #ifdef SKINNED
-  mat4 skin = u_bones[a_bones.x] * a_weights.x + u_bones[a_bones.y] * a_weights.y +
-              u_bones[a_bones.z] * a_weights.z + u_bones[a_bones.w] * a_weights.w;
-  local = skin * local;
-  normal = mat3(skin) * normal;
+  uvec4 row = a_bones * 3u;
+  vec4 x = u_bone_rows[row.x] * a_weights.x + u_bone_rows[row.y] * a_weights.y +
+           u_bone_rows[row.z] * a_weights.z + u_bone_rows[row.w] * a_weights.w;
+  vec4 y = u_bone_rows[row.x + 1u] * a_weights.x + u_bone_rows[row.y + 1u] * a_weights.y +
+           u_bone_rows[row.z + 1u] * a_weights.z + u_bone_rows[row.w + 1u] * a_weights.w;
+  vec4 z = u_bone_rows[row.x + 2u] * a_weights.x + u_bone_rows[row.y + 2u] * a_weights.y +
+           u_bone_rows[row.z + 2u] * a_weights.z + u_bone_rows[row.w + 2u] * a_weights.w;
+  local = vec4(dot(x, local), dot(y, local), dot(z, local), 1.0);
+  normal = vec3(dot(x.xyz, normal), dot(y.xyz, normal), dot(z.xyz, normal));
 #endif
   vec3 world = (u_model * local).xyz;
   vec3 n = normalize(mat3(u_normal_matrix) * normal);

@@ -387,6 +387,40 @@ TEST_F(RenderTest, SkinnedMeshFollowsItsBonePalette) {
   EXPECT_NEAR(Centroid(Draw(frame)).x, expected.x, 1.0);
 }
 
+// A vertex goes where its bones, turned and moved, take it, by their weights.
+TEST_F(RenderTest, SkinnedMeshBlendsTurnedAndMovedBones) {
+  const glm::mat4 turned = glm::rotate(glm::mat4(1), glm::radians(90.0f), {0, 0, 1});
+  const glm::mat4 moved = glm::translate(glm::mat4(1), {-1, 0, 0});
+  struct Case {
+    const char* name;
+    std::array<std::uint8_t, 4> bones;
+    glm::vec4 weights;
+    glm::vec3 centre;  // where the sphere, made round (0.8, 0, 0), ends up
+  };
+  const Case cases[] = {
+      {"turned a quarter round", {1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0.8f, 0}},
+      {"moved, as the fourth bone", {0, 0, 0, 2}, {0, 0, 0, 1}, {-0.2f, 0, 0}},
+      {"half turned, half moved", {1, 2, 0, 0}, {0.5f, 0.5f, 0, 0}, {-0.1f, 0.4f, 0}},
+  };
+  const glm::mat4 palette[] = {glm::mat4(1), turned, moved};
+  for (const Case& c : cases) {
+    MeshData sphere = MakeSphere(0.3f, {1, 1, 1}, 16, {0, 0, 1, 1});
+    sphere.skinned = true;
+    for (MeshVertex& v : sphere.vertices) {
+      v.position.x += 0.8f;
+      v.bones = c.bones;
+      v.weights = c.weights;
+    }
+    Frame frame;
+    frame.views.push_back(FrontCamera());
+    frame.meshes = {{renderer_->Upload(sphere), glm::mat4(1), {}, 0, std::span<const glm::mat4>(palette)}};
+    const glm::vec2 expected(frame.views[0].WorldToScreen(c.centre, {kWidth, kHeight}));
+    const glm::vec2 drawn = Centroid(Draw(frame));
+    EXPECT_NEAR(drawn.x, expected.x, 1.5) << c.name;
+    EXPECT_NEAR(drawn.y, expected.y, 1.5) << c.name;
+  }
+}
+
 TEST_F(RenderTest, MultisamplingSoftensEdges) {
   Frame frame;
   frame.views.push_back(FrontCamera());
