@@ -55,7 +55,8 @@ constexpr int kMsaaSamples = 4;
 struct GpuPart {
   MeshPart part;
   bool translucent = false;
-  bool glossy = false;  // some corner has gloss; otherwise the program without highlights serves
+  bool glossy = false;     // some corner has gloss; otherwise the program without highlights serves
+  bool two_bones = false;  // skinned, and no corner weighs a third or fourth bone
 };
 
 struct GpuMesh {
@@ -116,11 +117,12 @@ bool OnLayer(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 &&
 struct Renderer::Impl {
   platform::GraphicsContext& context;
   Gl gl;
-  // Lit programs, indexed by textured * 8 + glossy * 4 + per_pixel * 2 + skinned. Most meshes
-  // carry their colours in their vertices; sampling a white picture for them would cost a software
-  // rasteriser a tenth of its work. Most surfaces have no gloss either: their highlights would be
-  // worked out, square roots and divisions, only to be multiplied by zero.
-  std::array<ShaderProgram, 16> lit;
+  // Lit programs, indexed by two_bones * 16 + textured * 8 + glossy * 4 + per_pixel * 2 + skinned
+  // (two bones only with skinned). Most meshes carry their colours in their vertices; sampling a
+  // white picture for them would cost a software rasteriser a tenth of its work. Most surfaces
+  // have no gloss either: their highlights would be worked out, square roots and divisions, only
+  // to be multiplied by zero.
+  std::array<ShaderProgram, 32> lit;
   ShaderProgram quad;
   ShaderProgram plain_quad;  // quads of the white picture: colour alone
   GLuint white = 0;
@@ -167,12 +169,14 @@ struct Renderer::Impl {
       return false;
     }
     for (int index = 0; index < int(lit.size()); ++index) {
-      const bool textured = index & 8, glossy = index & 4, per_pixel = index & 2, skinned = index & 1;
+      const bool two_bones = index & 16, textured = index & 8, glossy = index & 4, per_pixel = index & 2,
+                 skinned = index & 1;
+      if (two_bones && !skinned) continue;
       ShaderProgram& program = lit[index];
       const std::string name =
-          fmt::format("lit{}{}{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "",
-                      textured ? " textured" : "", glossy ? " glossy" : "");
-      if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned, glossy),
+          fmt::format("lit{}{}{}{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "",
+                      two_bones ? " on two bones" : "", textured ? " textured" : "", glossy ? " glossy" : "");
+      if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned, glossy, two_bones),
                          ShaderSources::LitFragment(per_pixel, textured, glossy))) {
         return false;
       }
@@ -379,38 +383,57 @@ struct Renderer::Impl {
     mesh.skinned = data.skinned;
     std::vector<MeshPart> parts = data.parts;
     if (parts.empty()) parts.push_back({0, std::uint32_t(data.indices.size()), Shading::kMatte});
+    // A skinned part's triangles whose corners all hang from at most two bones come first in its
+    // run and are drawn apart, by a program that reads two bones a vertex: a software rasteriser
+    // fetches a vertex's bones lane by lane, and most of a skin follows one or two.
+    std::vector<std::uint32_t> source = data.indices;
+    const auto few_bones = [&](std::uint32_t corner) {
+      return vertices[corner].weights[2] == 0 && vertices[corner].weights[3] == 0;  // as the GPU reads them
+    };
     std::vector<GpuPart> runs;
     for (const MeshPart& part : parts) {
       bool translucent = false, glossy = false;
-      const std::uint32_t end =
-          std::min<std::uint32_t>(part.first_index + part.index_count, data.indices.size());
-      for (std::uint32_t i = part.first_index; i < end && !(translucent && glossy); ++i) {
-        const std::uint32_t corner = data.indices[i];
+      const std::uint32_t end = std::min<std::uint32_t>(part.first_index + part.index_count, source.size());
+      const std::uint32_t first = std::min(part.first_index, end);
+      for (std::uint32_t i = first; i < end && !(translucent && glossy); ++i) {
+        const std::uint32_t corner = source[i];
         translucent = translucent || data.vertices[corner].material.w < 1.0f;
         glossy = glossy || vertices[corner].material[0] > 0;  // as the GPU reads it
       }
-      runs.push_back(
-          {{part.first_index, end - std::min(end, part.first_index), part.shading}, translucent, glossy});
+      std::uint32_t split = first;
+      if (data.skinned && !translucent) {
+        std::vector<std::uint32_t> two, four;
+        for (std::uint32_t i = first; i + 2 < end; i += 3) {
+          const bool few = few_bones(source[i]) && few_bones(source[i + 1]) && few_bones(source[i + 2]);
+          (few ? two : four).insert((few ? two : four).end(), source.begin() + i, source.begin() + i + 3);
+        }
+        std::copy(two.begin(), two.end(), source.begin() + first);
+        std::copy(four.begin(), four.end(), source.begin() + first + std::uint32_t(two.size()));
+        split = first + std::uint32_t(two.size());
+        if (split > first) runs.push_back({{first, split - first, part.shading}, translucent, glossy, true});
+      }
+      runs.push_back({{split, end - split, part.shading}, translucent, glossy, false});
     }
     // The parts are drawn a program at a time: every opaque part lit one way goes in one run of
     // indices, one draw (a software rasteriser pays for each draw about as much as for a hundred
     // triangles). Translucent parts keep their order, in which they cover one another; only
     // neighbours of one kind join.
     const auto same_kind = [](const GpuPart& a, const GpuPart& b) {
-      return a.part.shading == b.part.shading && a.glossy == b.glossy;
+      return a.part.shading == b.part.shading && a.glossy == b.glossy && a.two_bones == b.two_bones;
     };
     std::vector<std::uint32_t> indices;
-    indices.reserve(data.indices.size());
+    indices.reserve(source.size());
     const auto append = [&](const GpuPart& run) {
       const std::uint32_t first = std::uint32_t(indices.size());
-      indices.insert(indices.end(), data.indices.begin() + run.part.first_index,
-                     data.indices.begin() + run.part.first_index + run.part.index_count);
+      indices.insert(indices.end(), source.begin() + run.part.first_index,
+                     source.begin() + run.part.first_index + run.part.index_count);
       GpuPart* last = mesh.parts.empty() ? nullptr : &mesh.parts.back();
       if (last != nullptr && last->translucent == run.translucent && same_kind(*last, run) &&
           last->part.first_index + last->part.index_count == first) {
         last->part.index_count += run.part.index_count;
       } else {
-        mesh.parts.push_back({{first, run.part.index_count, run.part.shading}, run.translucent, run.glossy});
+        mesh.parts.push_back(
+            {{first, run.part.index_count, run.part.shading}, run.translucent, run.glossy, run.two_bones});
       }
     };
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -521,7 +544,7 @@ struct Renderer::Impl {
       const bool textured = Texture(draw.material.Texture("albedo")).first != white;
       for (const GpuPart& part : mesh.parts) {
         if (part.part.index_count == 0) continue;
-        const int program = (textured ? 8 : 0) + (part.glossy ? 4 : 0) +
+        const int program = (part.two_bones ? 16 : 0) + (textured ? 8 : 0) + (part.glossy ? 4 : 0) +
                             (part.part.shading == Shading::kPerPixel ? 2 : 0) + (mesh.skinned ? 1 : 0);
         (part.translucent || faded ? translucent : opaque)
             .push_back({&draw, &mesh, &part, program, depth, depth + mesh.bounds.w * scale});
@@ -537,7 +560,7 @@ struct Renderer::Impl {
     std::stable_sort(translucent.begin(), translucent.end(),
                      [](const PartDraw& a, const PartDraw& b) { return a.depth > b.depth; });
 
-    std::array<bool, 16> ready{};
+    std::array<bool, 32> ready{};
     const auto draw_parts = [&](const std::vector<PartDraw>& parts) {
       int current = -1;
       const MeshDraw* current_draw = nullptr;

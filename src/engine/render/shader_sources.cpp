@@ -143,12 +143,14 @@ void main() {
   vec3 normal = a_normal;
 #ifdef SKINNED
   uvec4 row = a_bones * 3u;
-  vec4 x = u_bone_rows[row.x] * a_weights.x + u_bone_rows[row.y] * a_weights.y +
-           u_bone_rows[row.z] * a_weights.z + u_bone_rows[row.w] * a_weights.w;
-  vec4 y = u_bone_rows[row.x + 1u] * a_weights.x + u_bone_rows[row.y + 1u] * a_weights.y +
-           u_bone_rows[row.z + 1u] * a_weights.z + u_bone_rows[row.w + 1u] * a_weights.w;
-  vec4 z = u_bone_rows[row.x + 2u] * a_weights.x + u_bone_rows[row.y + 2u] * a_weights.y +
-           u_bone_rows[row.z + 2u] * a_weights.z + u_bone_rows[row.w + 2u] * a_weights.w;
+  vec4 x = u_bone_rows[row.x] * a_weights.x + u_bone_rows[row.y] * a_weights.y;
+  vec4 y = u_bone_rows[row.x + 1u] * a_weights.x + u_bone_rows[row.y + 1u] * a_weights.y;
+  vec4 z = u_bone_rows[row.x + 2u] * a_weights.x + u_bone_rows[row.y + 2u] * a_weights.y;
+#ifndef TWO_BONES
+  x += u_bone_rows[row.z] * a_weights.z + u_bone_rows[row.w] * a_weights.w;
+  y += u_bone_rows[row.z + 1u] * a_weights.z + u_bone_rows[row.w + 1u] * a_weights.w;
+  z += u_bone_rows[row.z + 2u] * a_weights.z + u_bone_rows[row.w + 2u] * a_weights.w;
+#endif
   local = vec4(dot(x, local), dot(y, local), dot(z, local), 1.0);
   normal = vec3(dot(x.xyz, normal), dot(y.xyz, normal), dot(z.xyz, normal));
 #endif
@@ -256,9 +258,10 @@ std::string Defines(bool per_pixel, bool skinned, bool glossy) {
 
 }  // namespace
 
-std::string ShaderSources::LitVertex(bool per_pixel, bool skinned, bool glossy) {
+std::string ShaderSources::LitVertex(bool per_pixel, bool skinned, bool glossy, bool two_bones) {
   std::string source(kHeader);
   source += Defines(per_pixel, skinned, glossy);
+  if (two_bones) source += "#define TWO_BONES\n";
   if (!per_pixel) source += kLight;
   source += kLitVertexMain;
   return source;

@@ -7,8 +7,9 @@ namespace engine {
 struct ShaderSources {
   // The lit look for meshes; per_pixel lights each fragment, otherwise each vertex. An untextured
   // fragment takes white for its picture without sampling one; one that is not glossy leaves out
-  // the highlights, which its zero gloss would multiply away.
-  static std::string LitVertex(bool per_pixel, bool skinned, bool glossy = true);
+  // the highlights, which its zero gloss would multiply away. A skinned vertex on two_bones reads
+  // only its first two bones (its other weights are zero).
+  static std::string LitVertex(bool per_pixel, bool skinned, bool glossy = true, bool two_bones = false);
   static std::string LitFragment(bool per_pixel, bool textured = true, bool glossy = true);
   // Textured, coloured quads: sprites, lines, particles and the 2D layer; untextured ones take
   // their colour without sampling white.

@@ -421,6 +421,38 @@ TEST_F(RenderTest, SkinnedMeshBlendsTurnedAndMovedBones) {
   }
 }
 
+// The triangles of a skin that hang from at most two bones are drawn apart from those that hang
+// from more, each once: the picture is that of the same mesh moved whole.
+TEST_F(RenderTest, SkinOnTwoBonesAndOnFourDrawsWhole) {
+  const glm::mat4 moved = glm::translate(glm::mat4(1), {0.4f, -0.2f, 0});
+  MeshData rigid = MakeSphere(0.6f, {0.8f, 0.6f, 0.4f}, 24, {0, 0.3f, 0, 1});
+  MeshData skin = rigid;
+  skin.skinned = true;
+  for (MeshVertex& v : skin.vertices) {
+    // The top shares itself out among four bones, the rest between two, all moved alike; the
+    // weights add up to exactly 1 in bytes.
+    v.bones = {0, 1, 2, 3};
+    v.weights = v.position.y > 0.2f ? glm::vec4(0.4f, 0.2f, 0.2f, 0.2f) : glm::vec4(0.6f, 0.4f, 0, 0);
+  }
+  const glm::mat4 palette[] = {moved, moved, moved, moved};
+  Frame frame;
+  frame.views.push_back(FrontCamera());
+  frame.meshes = {{renderer_->Upload(rigid), moved, {}, 0, {}}};
+  const Image expected = Draw(frame);
+  frame.meshes = {{renderer_->Upload(skin), glm::mat4(1), {}, 0, std::span<const glm::mat4>(palette)}};
+  const Image drawn = Draw(frame);
+  EXPECT_EQ(renderer_->LastStats().draw_calls, 2);
+  EXPECT_EQ(renderer_->LastStats().triangles, skin.TriangleCount());
+  int worst = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Image::Texel a = expected.Get(x, y), b = drawn.Get(x, y);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  EXPECT_LE(worst, 2);
+}
+
 TEST_F(RenderTest, MultisamplingSoftensEdges) {
   Frame frame;
   frame.views.push_back(FrontCamera());
