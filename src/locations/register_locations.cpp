@@ -134,6 +134,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Barrier>("InteractiveObject_Barrier");
   r.Register<GameCharacter_Goat_TESTJUMP>("GameCharacter_Goat_TESTJUMP");
   r.Register<GoatHeadPanel>("GoatHeadPanel");
+  r.Register<GoatRunCamera>("GoatRunCamera");
   r.Register<GoatGameOverPanel>("GoatGameOverPanel");
   r.Register<SceneManager_GrumokHouse_SecondFlour_BeforeSleep>(
       "SceneManager_GrumokHouse_SecondFlour_BeforeSleep");
