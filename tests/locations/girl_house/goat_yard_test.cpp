@@ -166,6 +166,24 @@ TEST_F(GoatApplesTest, RealAppleLocksTheOthersUntilItsCoreIsInAndDecoysLockNothi
 
 // ---- The goat ----
 
+TEST_F(GoatYardTest, EachCoreInTheBucketShowsOneMoreThereAndNoneBeyondTheLast) {
+  auto* cores = Object::Create("SmallBucket")->AddComponent<GoatBucketCores>();
+  std::vector<Object*> shown;
+  for (int i = 0; i < 2; ++i) {
+    shown.push_back(Object::Create("Core"));
+    cores->Cores.push_back(Ref<Object>(shown.back()));
+  }
+  driver.Frames(2);
+  EXPECT_FALSE(shown[0]->ActiveSelf() || shown[1]->ActiveSelf()) << "the bucket starts empty";
+  yard->PutToBucket();
+  EXPECT_TRUE(shown[0]->ActiveSelf());
+  EXPECT_FALSE(shown[1]->ActiveSelf());
+  yard->PutToBucket();
+  yard->PutToBucket();
+  EXPECT_TRUE(shown[1]->ActiveSelf());
+  EXPECT_EQ(cores->Shown(), 2) << "a core past the last shows nothing more";
+}
+
 TEST_F(GoatYardTest, LeafServingsAlternateAndLeaveLeavesLying) {
   Object* goat_object = Object::Create("Goat");
   auto* goat = goat_object->AddComponent<GameCharacter_Goat>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
@@ -95,6 +96,27 @@ class InteractiveObject_BigBucket : public Component {
   void SetTappable(bool tappable);
 
   Ref<ClickableComponent> clickable_;
+};
+
+// What the small bucket holds: one more core shows in it for each core that the child puts in,
+// so that every drop leaves a mark; past the last one, nothing more changes.
+class GoatBucketCores : public Component {
+ public:
+  std::vector<Ref<Object>> Cores;  // shown in this order, hidden at start
+
+  void OnStart() override;
+  void OnDestroy() override;
+  int Shown() const { return shown_; }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Cores", &GoatBucketCores::Cores);
+  }
+
+ private:
+  void OnPutToBucket();
+
+  int shown_ = 0;
 };
 
 }  // namespace engine
