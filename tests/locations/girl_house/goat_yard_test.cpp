@@ -173,9 +173,13 @@ TEST_F(GoatYardTest, EachCoreInTheBucketShowsOneMoreThereAndNoneBeyondTheLast) {
     shown.push_back(Object::Create("Core"));
     cores->Cores.push_back(Ref<Object>(shown.back()));
   }
+  Object* sparkle = Object::Create("Sparkle");
+  sparkle->SetActive(false);
+  cores->Sparkle = Ref<ParticleEmitter>(sparkle->AddComponent<ParticleEmitter>());
   driver.Frames(2);
   EXPECT_FALSE(shown[0]->ActiveSelf() || shown[1]->ActiveSelf()) << "the bucket starts empty";
   yard->PutToBucket();
+  EXPECT_TRUE(sparkle->ActiveSelf()) << "the sparkles puff";
   EXPECT_TRUE(shown[0]->ActiveSelf());
   EXPECT_FALSE(shown[1]->ActiveSelf());
   yard->PutToBucket();

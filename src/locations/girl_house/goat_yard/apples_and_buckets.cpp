@@ -160,6 +160,12 @@ void GoatBucketCores::OnPutToBucket() {
   if (shown_ >= static_cast<int>(Cores.size())) return;
   if (Object* o = Cores[shown_].Get()) o->SetActive(true);
   ++shown_;
+  if (ParticleEmitter* sparkle = Sparkle.Get()) {
+    if (!sparkle->GetObject().ActiveSelf())
+      sparkle->GetObject().SetActive(true);  // shown, it starts afresh
+    else
+      sparkle->Play();
+  }
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_animation.h"
 #include "game/input/cast_hit.h"
@@ -98,11 +99,12 @@ class InteractiveObject_BigBucket : public Component {
   Ref<ClickableComponent> clickable_;
 };
 
-// What the small bucket holds: one more core shows in it for each core that the child puts in,
-// so that every drop leaves a mark; past the last one, nothing more changes.
+// What the small bucket holds: one more core shows in it, with a puff of sparkles, for each core
+// that the child puts in, so that every drop leaves a mark; past the last one, nothing more changes.
 class GoatBucketCores : public Component {
  public:
   std::vector<Ref<Object>> Cores;  // shown in this order, hidden at start
+  Ref<ParticleEmitter> Sparkle;    // a puff of sparkles over the bucket as each core shows
 
   void OnStart() override;
   void OnDestroy() override;
@@ -111,6 +113,7 @@ class GoatBucketCores : public Component {
   template <class D>
   static void Describe(D& d) {
     d.Field("Cores", &GoatBucketCores::Cores);
+    d.Field("Sparkle", &GoatBucketCores::Sparkle);
   }
 
  private:
