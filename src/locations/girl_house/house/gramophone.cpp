@@ -51,6 +51,11 @@ void Gramophone::SetSpeed(float speed) {
   speed_ = speed;
   if (Ruchka) Ruchka->SetSpeed(speed);
   if (PlastinkoRot) PlastinkoRot->SetSpeed(speed);
+  // The notes rise quicker with each winding, so that every turn of the crank shows in the horn.
+  if (speed > 0 && Notes) {
+    if (auto* notes = Notes->GetComponent<Animator>())
+      notes->SetSpeed(kNotesBaseSpeed + kNotesSpeedPerTurn * speed);
+  }
 }
 
 void Gramophone::OnUpdate() {

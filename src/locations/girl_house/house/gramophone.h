@@ -29,6 +29,9 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   static constexpr float kCompleteStep = 1;
   static constexpr float kFadeAfterComplete = 6;
   static constexpr float kNeedleDelay = 0.1f;
+  // The notes' float speed at a record speed s is base + per turn x s: 1 at the first winding.
+  static constexpr float kNotesBaseSpeed = 0.75f;
+  static constexpr float kNotesSpeedPerTurn = 0.25f;
   static constexpr float kFirstWakeLine = 2;
   static constexpr float kWakeLinePause = 2;
   static constexpr float kWakeLineDelay = 0.5f;
