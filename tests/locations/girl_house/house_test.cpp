@@ -200,6 +200,7 @@ class GramophoneTest : public HouseTest {
     notes = Object::Create("Notes");
     notes->SetActive(false);
     notes_float = notes->AddComponent<Animator>();
+    notes->GetTransform().SetLocalScale({2, 2, 2});
     gramophone->Notes = Ref<Object>(notes);
     house->OnClickOnGramopone.Add(nullptr, std::function<void(int)>([this](int n) { clicks.push_back(n); }));
     Listen(house->OnEndGramophone, "open");
@@ -239,6 +240,8 @@ TEST_F(GramophoneTest, FourTapsWindTheRecordToItsPitchAndOpenTheBathroom) {
     EXPECT_FLOAT_EQ(gramophone->Music().Pitch(), 0.25f * static_cast<float>(n));
     EXPECT_TRUE(notes->ActiveSelf());
     EXPECT_FLOAT_EQ(notes_float->Speed(), 0.75f + 0.25f * static_cast<float>(n)) << "the notes rise quicker";
+    EXPECT_FLOAT_EQ(notes->GetTransform().LocalScale().x, 2 * (0.75f + 0.25f * static_cast<float>(n)))
+        << "and bigger";
   }
   driver.Seconds(1);
   EXPECT_EQ(Raised("open"), 1);
