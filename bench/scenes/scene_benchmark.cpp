@@ -8,7 +8,9 @@
 //   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
 //                                  mixed into a sink that plays nothing: times real time
 //   scene_benchmark frame          one moment's frame, drawn many times
-//   scene_benchmark changes        round the map's places, the resident size after some changes
+//   scene_benchmark changes        round the map's places, the resident size after some changes,
+//                                  each scene drawn once (or, --no-draw, not at all); --every N
+//                                  tells the heap and the caches as it goes
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -28,11 +30,13 @@
 #include "engine/application.h"
 #include "engine/core/trace_events.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/sound/audio_clips.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "map_routes.h"
 #include "platform/simulated/simulated_platform.h"
@@ -550,9 +554,10 @@ int Changes(int count, bool draw, int every) {
         fmt::print(
             stderr,
             "after {:3}: resident {:6.1f} MiB (anonymous {:6.1f}, files {:5.1f}), heap in use {:6.1f} MiB, "
-            "held {:6.1f} MiB, in {}\n",
+            "held {:6.1f} MiB; meshes {} ({} on the GPU), sound clips {}; in {}\n",
             changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:"), StatusMiB("RssFile:"), heap.in_use,
-            heap.held, ActiveScene());
+            heap.held, engine::MeshLibrary::Count(), run.drawing.UploadedMeshes(),
+            engine::AudioClips::Get().LoadedCount(), ActiveScene());
       }
     }
     while (next < checkpoints.size() && changes >= checkpoints[next] && drawn == changes) {
