@@ -31,6 +31,9 @@ class BundleLoadingProgress : public BundleBehaviour {
   void Init() override;
   // Called on the frame after the load reached its end.
   virtual void OnDone() {}
+  // A new load is awaited: the next frame reports the progress whatever it is, so that a load that
+  // ends before that frame still counts as ended, though the value reads as before.
+  void AwaitNewLoad() { last_value_ = -1; }
 
  private:
   std::shared_ptr<ManagedBundle> managed_bundle_;

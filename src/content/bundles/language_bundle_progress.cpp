@@ -44,6 +44,7 @@ void LanguageBundleProgress::OnTargetChanged(Languages::Language target) {
     if (button) image->Source = button->GetLangSprite(target);
   }
   SetEnabled(true);
+  AwaitNewLoad();
   // A target that is loaded already starts no download, so no load would ever end the wait.
   if (LocalizationBundles* store = BundleStore(); store && store->IsLanguageReady()) OnDone();
 }

@@ -173,5 +173,32 @@ TEST_F(LocalizationBundlesTest, TheLanguageButtonGreysWhileTheChosenLanguagesBun
   EXPECT_EQ(store->OnTargetChanged.Count(), 0);
 }
 
+// A load that ends before the button next looks (a fast network, or the button out of sight
+// meanwhile) reads 1 as the one before it did: the wait must end all the same.
+TEST_F(LocalizationBundlesTest, TheLanguageButtonIsItselfAgainAfterALoadItDidNotSee) {
+  LocalizationManager::Initialize(std::make_unique<LocalizationBundles>());
+  auto language_bundle = BundlesManager::GetBundle(BundlesManager::localizedBundle);
+  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->isLoaded(); }, HttpsDriver::kPatience));
+  RunWaitingResources();
+
+  Object* button = Object::Create("Lang");
+  button->AddComponent<ui::RectTransform>();
+  auto* flag = button->AddComponent<ui::Image>();
+  button->AddComponent<LangButton>()->lang_array = {"ui/flags/English.png", "ui/flags/Russian.png"};
+  button->AddComponent<LanguageBundleProgress>();
+  for (int i = 0; i < 3; ++i) driver_->Frame();
+  ASSERT_EQ(flag->Tint, Color::White());
+
+  button->SetActive(false);
+  LocalizationManager::SetLanguage(Language::English);
+  EXPECT_EQ(flag->Tint, LanguageBundleProgress::kWaitingTint);
+  ASSERT_TRUE(driver_->RunUntil([&] { return language_bundle->loadedBundle()->Name() == "english.locale"; },
+                                HttpsDriver::kPatience));
+  button->SetActive(true);
+  for (int i = 0; i < 3; ++i) driver_->Frame();
+  EXPECT_EQ(flag->Tint, Color::White());
+  World::Get().Destroy(*button);
+}
+
 }  // namespace
 }  // namespace engine
