@@ -472,6 +472,13 @@ MovieDecoder::~MovieDecoder() = default;
 MovieDecoder::MovieDecoder(MovieDecoder&&) noexcept = default;
 MovieDecoder& MovieDecoder::operator=(MovieDecoder&&) noexcept = default;
 
+bool MovieDecoder::PrepareLibrary() {
+  std::string why;
+  if (av::Load(&why)) return true;
+  Log::Error(fmt::format("movies: {}", why));
+  return false;
+}
+
 bool MovieDecoder::Open(const std::string& path) {
   state_.reset();
   if (std::string why; !av::Load(&why)) {
