@@ -71,8 +71,10 @@ class ClipStream {
   // until the next call.
   std::span<const float> From(size_t index);
 
-  // Runs (of about an eighth of a second each) decoded ahead of the window at most.
-  static constexpr size_t kRunsAhead = 8;
+  // Runs (of about an eighth of a second each) decoded ahead of the window at most: some three
+  // seconds, a megabyte, so that a reader that comes in bursts, faster than real time, seldom
+  // finds the queue empty.
+  static constexpr size_t kRunsAhead = 24;
 
  private:
   void Start();
