@@ -8,7 +8,10 @@
 //   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
 //                                  mixed into a sink that plays nothing: times real time
 //   scene_benchmark frame          one moment's frame, drawn many times
-//   scene_benchmark changes        round the map's places, the resident size after some changes
+//   scene_benchmark changes        round the map's places, the resident size after some changes,
+//                                  each scene drawn once (or, --no-draw, not at all); --every N
+//                                  tells the heap and the caches as it goes
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
@@ -27,11 +30,13 @@
 #include "engine/application.h"
 #include "engine/core/trace_events.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_library.h"
 #include "engine/render/scene_drawing.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/sound/audio_clips.h"
 #include "framework/scenes/scene_loader_base.h"
 #include "map_routes.h"
 #include "platform/simulated/simulated_platform.h"
@@ -506,7 +511,19 @@ int OneFrame(const Run::Options& options, const std::string& label, double after
   return 0;
 }
 
-int Changes(int count) {
+// The heap as the allocator counts it: what is handed out, and what it holds from the system (free
+// chunks included), both in MiB. Their gap is slack; what the resident size has beyond the held
+// heap is mapped apart from it (the GL driver, thread stacks, the program itself).
+struct HeapFigures {
+  double in_use = 0, held = 0;
+};
+HeapFigures Heap() {
+  const struct mallinfo2 info = mallinfo2();
+  constexpr double kMiB = 1024.0 * 1024.0;
+  return {double(info.uordblks + info.hblkhd) / kMiB, double(info.arena + info.hblkhd) / kMiB};
+}
+
+int Changes(int count, bool draw, int every) {
   Run run(Run::Options{});
   std::string error;
   if (!run.Start(error)) {
@@ -518,17 +535,33 @@ int Changes(int count) {
     if (now_active && now_active->Name() != engine::SceneLoaderBase::kNoneScene) ++changes;
   });
   const std::vector<int> checkpoints = {1, 10, 50, 100};
-  std::vector<std::pair<int, double>> resident;
+  // The resident size, and its anonymous part (the heap, the driver's buffers); the rest is pages
+  // of the program's and its libraries' files, which the first use of their code brings in.
+  struct Resident {
+    int after = 0;
+    double mib = 0, anonymous_mib = 0;
+  };
+  std::vector<Resident> resident;
   size_t next = 0;
   int drawn = 0;
   run.player->SetAfterFrame([&] {
     // Each scene is drawn once, so that what it holds on the graphics side counts too.
     if (drawn != changes && !engine::SceneLoaderBase::IsLoadingLevel()) {
       drawn = changes;
-      run.Draw();
+      if (draw) run.Draw();
+      if (every > 0 && changes % every == 0) {
+        const HeapFigures heap = Heap();
+        fmt::print(
+            stderr,
+            "after {:3}: resident {:6.1f} MiB (anonymous {:6.1f}, files {:5.1f}), heap in use {:6.1f} MiB, "
+            "held {:6.1f} MiB; meshes {} ({} on the GPU), sound clips {}; in {}\n",
+            changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:"), StatusMiB("RssFile:"), heap.in_use,
+            heap.held, engine::MeshLibrary::Count(), run.drawing.UploadedMeshes(),
+            engine::AudioClips::Get().LoadedCount(), ActiveScene());
+      }
     }
     while (next < checkpoints.size() && changes >= checkpoints[next] && drawn == changes) {
-      resident.emplace_back(changes, StatusMiB("VmRSS:"));
+      resident.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
       ++next;
     }
   });
@@ -551,17 +584,20 @@ int Changes(int count) {
   if (!run.Play("wait 1", error)) return 1;
   run.player->SetAfterFrame(nullptr);
   std::string figures;
-  for (const auto& [after, mib] : resident) figures += fmt::format("after {}: {:.1f} MiB; ", after, mib);
-  const double growth = resident.size() >= 2 ? resident.back().second - resident[1].second : 0;
+  for (const Resident& r : resident) figures += fmt::format("after {}: {:.1f} MiB; ", r.after, r.mib);
+  const double growth = resident.size() >= 2 ? resident.back().mib - resident[1].mib : 0;
+  const double anonymous_growth =
+      resident.size() >= 2 ? resident.back().anonymous_mib - resident[1].anonymous_mib : 0;
   // Allocators keep some slack, so a few MiB between change 10 and change 100 is no growth.
   constexpr double kGrowthSlackMiB = 8;
   // By change 50 every place has been seen a few times: growth after it is not what is still kept.
-  const double late_growth = resident.size() >= 4 ? resident[3].second - resident[2].second : 0;
+  const double late_growth = resident.size() >= 4 ? resident[3].mib - resident[2].mib : 0;
   fmt::print(
-      "changes {} scene changes round the map's places{}: {}growth from 10 to {}: {:+.1f} MiB, from 50: "
-      "{:+.1f} MiB  [none: {}]\n",
-      changes, passed_over.empty() ? "" : " (passed over, closed: " + passed_over + ")", figures,
-      resident.empty() ? 0 : resident.back().first, growth, late_growth, Verdict(growth <= kGrowthSlackMiB));
+      "changes {} scene changes round the map's places{}{}: {}growth from 10 to {}: {:+.1f} MiB (anonymous "
+      "{:+.1f}, files {:+.1f}), from 50: {:+.1f} MiB  [none: {}]\n",
+      changes, passed_over.empty() ? "" : " (passed over, closed: " + passed_over + ")",
+      draw ? "" : ", not drawn", figures, resident.empty() ? 0 : resident.back().after, growth,
+      anonymous_growth, growth - anonymous_growth, late_growth, Verdict(growth <= kGrowthSlackMiB));
   return 0;
 }
 
@@ -598,10 +634,14 @@ int main(int argc, char** argv) {
   int count = 100;
   CLI::App* changes = app.add_subcommand("changes", "Resident size over many scene changes");
   changes->add_option("--count", count, "Scene changes to make");
+  bool no_draw = false;
+  int every = 0;
+  changes->add_flag("--no-draw", no_draw, "Change scenes without drawing them");
+  changes->add_option("--every", every, "Tell the resident size and the heap every so many changes");
   CLI11_PARSE(app, argc, argv);
 
   if (*views) return Views(script, menu_and_map);
   if (*logic) return Logic(options, label.empty() ? options.first_scene : label, seconds, !idle);
   if (*frame) return OneFrame(options, label.empty() ? options.first_scene : label, after);
-  return Changes(count);
+  return Changes(count, !no_draw, every);
 }

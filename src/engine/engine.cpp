@@ -148,6 +148,7 @@ void Engine::ReleaseUnused() {
   AudioClips::Get().ReleaseUnused();
   ControllerLibrary::Get().ReleaseUnused();  // before the clips: controllers hold theirs
   ClipLibrary::Get().ReleaseUnused();
+  SceneDrawing::ReleaseUnused();  // the GPU copies of the meshes let go, before the memory goes back
 #ifdef __GLIBC__
   malloc_trim(0);  // the freed pages go back to the system, not only to the allocator's pool
 #endif

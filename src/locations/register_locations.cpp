@@ -129,11 +129,13 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Dragable_UsedApple>("InteractiveObject_Dragable_UsedApple");
   r.Register<InteractiveObject_Tree>("InteractiveObject_Tree");
   r.Register<InteractiveObject_BigBucket>("InteractiveObject_BigBucket");
+  r.Register<GoatBucketCores>("GoatBucketCores");
   r.Register<GOAT_RUN>("GOAT_RUN");
   r.Register<GameCharacter_Goat_Collider>("GameCharacter_Goat_Collider");
   r.Register<InteractiveObject_Barrier>("InteractiveObject_Barrier");
   r.Register<GameCharacter_Goat_TESTJUMP>("GameCharacter_Goat_TESTJUMP");
   r.Register<GoatHeadPanel>("GoatHeadPanel");
+  r.Register<GoatRunCamera>("GoatRunCamera");
   r.Register<GoatGameOverPanel>("GoatGameOverPanel");
   r.Register<SceneManager_GrumokHouse_SecondFlour_BeforeSleep>(
       "SceneManager_GrumokHouse_SecondFlour_BeforeSleep");

@@ -5,7 +5,9 @@
 #include "engine/ui/ui_drawing.h"
 #include "engine/video/movie_player.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -48,6 +50,16 @@ class SceneDrawing::Target {
     }
   }
 
+  // Releases the uploads whose meshes are gone without waiting for the next draw.
+  void ReleaseUnused() {
+    if (!renderer_ || std::none_of(uploads_.begin(), uploads_.end(),
+                                   [](const auto& entry) { return entry.second.source.expired(); }))
+      return;
+    context_.MakeCurrent();
+    ReleaseExpired();
+  }
+  std::size_t Uploads() const { return uploads_.size(); }
+
  private:
   struct Upload {
     std::weak_ptr<const MeshData> source;
@@ -70,8 +82,28 @@ class SceneDrawing::Target {
   std::map<const MeshData*, Upload> uploads_;
 };
 
-SceneDrawing::SceneDrawing() = default;
-SceneDrawing::~SceneDrawing() = default;
+namespace {
+
+std::vector<SceneDrawing*>& LiveDrawings() {
+  static std::vector<SceneDrawing*> live;
+  return live;
+}
+
+}  // namespace
+
+SceneDrawing::SceneDrawing() { LiveDrawings().push_back(this); }
+SceneDrawing::~SceneDrawing() { std::erase(LiveDrawings(), this); }
+
+void SceneDrawing::ReleaseUnused() {
+  for (SceneDrawing* drawing : LiveDrawings())
+    for (auto& target : drawing->targets_) target->ReleaseUnused();
+}
+
+std::size_t SceneDrawing::UploadedMeshes() const {
+  std::size_t count = 0;
+  for (const auto& target : targets_) count += target->Uploads();
+  return count;
+}
 
 SceneFrame SceneDrawing::Gather() {
   SceneFrame scene;

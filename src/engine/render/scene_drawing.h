@@ -45,6 +45,13 @@ class SceneDrawing {
   };
   Stats LastStats(platform::GraphicsContext& context);
 
+  // Lets go now of the GPU copies of meshes that nothing holds any more, on every context of every
+  // drawing, rather than at each one's next draw: after a scene has gone, the memory they took can
+  // then be given back to the system along with the rest.
+  static void ReleaseUnused();
+  // Meshes uploaded on all of this drawing's contexts, for measuring.
+  std::size_t UploadedMeshes() const;
+
  private:
   class Target;
   Target* TargetFor(platform::GraphicsContext& context);

@@ -24,6 +24,7 @@ namespace engine::av {
   F(av_channel_layout_default)       \
   F(av_channel_layout_uninit)        \
   F(av_find_best_stream)             \
+  F(av_find_input_format)            \
   F(av_frame_alloc)                  \
   F(av_frame_free)                   \
   F(av_frame_get_buffer)             \
@@ -69,6 +70,7 @@ namespace engine::av {
   F(avio_closep)                     \
   F(avio_context_free)               \
   F(avio_open)                       \
+  F(avio_seek)                       \
   F(sws_freeContext)                 \
   F(sws_getCachedContext)            \
   F(sws_getContext)                  \

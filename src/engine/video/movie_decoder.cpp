@@ -159,17 +159,34 @@ struct MovieDecoder::State {
     }
   }
 
-  bool OpenInput(const char* url) {
+  // Opens the container with the given reader, or with the one that probing finds (null).
+  int OpenContainer(const char* url, const AVInputFormat* reader) {
     AVFormatContext* raw = av::Lib().avformat_alloc_context();
-    if (!raw) return Fail("out of memory");
+    if (!raw) return AVERROR(ENOMEM);
     if (io) {
       raw->pb = io.get();
       raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
     // On failure the library frees the context itself.
-    int code = av::Lib().avformat_open_input(&raw, url, nullptr, nullptr);
+    const int code = av::Lib().avformat_open_input(&raw, url, reader, nullptr);
+    if (code >= 0) format.reset(raw);
+    return code;
+  }
+
+  // A film named as an MP4, the container of the game's films and of its own recordings, is read
+  // by that container's reader straight away. Probing asks every format the library knows, and
+  // that alone keeps about 2 MiB more of the library's code in memory for the rest of the run.
+  // Anything else, an MP4 name on another container too, is probed.
+  bool OpenInput(const char* url) {
+    const bool named_mp4 = name.size() > 4 && name.compare(name.size() - 4, 4, ".mp4") == 0;
+    const AVInputFormat* mp4 = named_mp4 ? av::Lib().av_find_input_format("mp4") : nullptr;
+    int code = mp4 ? OpenContainer(url, mp4) : -1;
+    if (code < 0) {
+      if (mp4 && io) av::Lib().avio_seek(io.get(), 0, SEEK_SET);  // the failed reader has read some of it
+      code = OpenContainer(url, nullptr);
+    }
     if (code < 0) return Fail(fmt::format("cannot open: {}", av::ErrorText(code)));
-    format.reset(raw);
+    AVFormatContext* raw = format.get();
     code = av::Lib().avformat_find_stream_info(raw, nullptr);
     if (code < 0) return Fail(fmt::format("cannot read its streams: {}", av::ErrorText(code)));
 

@@ -60,7 +60,14 @@ void FadeCameraSprite::StopSequence() {
 
 void FadeCameraSprite::WriteA(float a) {
   alpha_ = a;
-  if (renderer_) renderer_->Colour.a = a * Veil;
+  if (renderer_) {
+    float shown = a * Veil;
+    if (CurtainFrom < 1 && a > CurtainFrom) {
+      const float closed = std::clamp((a - CurtainFrom) / (1 - CurtainFrom), 0.0f, 1.0f);
+      shown += (std::fmin(a, 1.0f) - shown) * closed;
+    }
+    renderer_->Colour.a = shown;
+  }
   SceneLook* look = Look.Get();
   if (!look) return;
   if (!lit_taken_) {

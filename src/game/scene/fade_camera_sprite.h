@@ -13,11 +13,15 @@ namespace engine {
 //
 // Named with the scene's `Look`, the darkness is the lamp going out rather than a veil: alpha a
 // leaves 1 - a of the lamp's light and of the warm key, and veils the picture by only `Veil` x a,
-// so that the night's own light (the fill, the moonlight, a window's sky) stays.
+// so that the night's own light (the fill, the moonlight, a window's sky) stays. A story that also
+// fades to black to change its set gives `CurtainFrom`: from that alpha up to 1 the sprite closes
+// from the veil to fully dark, so a fade to 1 hides the set's change while a lamp put out to a
+// lower alpha leaves the night.
 class FadeCameraSprite : public Component {
  public:
   Ref<SceneLook> Look;
-  float Veil = 1;  // share of the alpha that the sprite itself shows
+  float Veil = 1;         // share of the alpha that the sprite itself shows
+  float CurtainFrom = 1;  // alpha from which the sprite closes to fully dark at 1
 
   // The sprite of the current scene: the one created last.
   static FadeCameraSprite* Instance();
@@ -38,6 +42,7 @@ class FadeCameraSprite : public Component {
   static void Describe(D& d) {
     d.Field("Look", &FadeCameraSprite::Look);
     d.Field("Veil", &FadeCameraSprite::Veil);
+    d.Field("CurtainFrom", &FadeCameraSprite::CurtainFrom);
   }
 
  private:

@@ -148,6 +148,23 @@ TEST_F(SceneDrawingTest, TheLastStatsCountWhatWasDrawnOnThatContext) {
   EXPECT_LT(without.draw_calls, with_ball.draw_calls);
 }
 
+// Once a scene has gone, the frame loop lets go of its meshes' GPU copies on every drawing at
+// once, not only at that drawing's next picture, so the memory can be given back with the rest.
+TEST_F(SceneDrawingTest, AGoneScenesMeshesLeaveTheGpuWithoutAnotherDraw) {
+  Scene& room = Load(kRoom);
+  if (!Ready()) GTEST_SKIP() << "no GLES 3.0 driver";
+  Shot();
+  EXPECT_EQ(drawing_->UploadedMeshes(), 2u) << "the floor and the ball";
+  driver_.Frames(2);
+  EXPECT_EQ(drawing_->UploadedMeshes(), 2u) << "kept while the scene lives";
+  World::Get().UnloadScene(room);
+  driver_.Frames(2);
+  EXPECT_EQ(drawing_->UploadedMeshes(), 0u);
+  Load(kRoom);
+  Shot();
+  EXPECT_EQ(drawing_->UploadedMeshes(), 2u) << "uploaded again when drawn again";
+}
+
 TEST_F(SceneDrawingTest, EachWayOfHidingTheBallLeavesNoneOfItsRed) {
   struct Case {
     const char* what;

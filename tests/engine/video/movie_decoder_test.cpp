@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/sound/wav.h"
 #include "engine/video/test_film.h"
 
 namespace engine {
@@ -240,6 +241,42 @@ TEST_F(MovieDecoderTest, FromMemoryPlaysLikeFromFile) {
   EXPECT_EQ(memory_run.indices, file_run.indices);
   EXPECT_EQ(memory_run.sound, file_run.sound);
   EXPECT_TRUE(memory_run.finished);
+}
+
+// An MP4 name is read as MP4 first; what a file holds decides all the same, whatever its name.
+TEST_F(MovieDecoderTest, ContainerIsFoundByWhatItHoldsWhateverItsName) {
+  const std::vector<uint8_t> film = test::ReadBytes(Film());
+  const std::vector<float> tone(2 * kRate / 2, 0.25f);  // half a second of stereo
+  const std::string wav = EncodeWav(tone, kRate);
+  const std::vector<uint8_t> sound(wav.begin(), wav.end());
+  struct Case {
+    const char* name;
+    const std::vector<uint8_t>& bytes;
+    bool video;
+  };
+  const Case cases[] = {
+      {"film.mp4", film, true},
+      {"film.bin", film, true},
+      {"sound.mp4", sound, false},
+      {"sound.wav", sound, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors_.clear();
+    const std::string path = test::ScratchPath(c.name);
+    test::WriteBytes(path, c.bytes);
+    MovieDecoder from_file, from_memory;
+    ASSERT_TRUE(from_file.Open(path));
+    ASSERT_TRUE(from_memory.OpenMemory(c.bytes, c.name));
+    for (MovieDecoder* movie : {&from_file, &from_memory}) {
+      EXPECT_EQ(movie->HasVideo(), c.video);
+      EXPECT_TRUE(movie->HasAudio());
+      const Playback run = Play(*movie, 3.0);
+      EXPECT_TRUE(run.finished);
+      EXPECT_GT(Rms(run.sound, 0), 0.1);
+    }
+    EXPECT_TRUE(errors_.empty());
+  }
 }
 
 TEST_F(MovieDecoderTest, SoundComesOutAtTheClocksPace) {

@@ -134,6 +134,21 @@ TEST_F(CameraDarknessTest, WithTheSceneLookItPutsOutTheLampAndOnlyItsShareOfVeil
   EXPECT_FLOAT_EQ(look->KeyColour.y, 0.5f);
 }
 
+TEST_F(CameraDarknessTest, AboveTheCurtainAlphaTheVeilClosesToFullDark) {
+  darkness->Look = Object::Create("Look")->AddComponent<SceneLook>();
+  darkness->Veil = 0.5f;
+  darkness->CurtainFrom = 0.92f;
+  struct Case {
+    float alpha, shown;
+  };
+  // Below the curtain only the veil's share shows; from it up, the sprite closes to 1.
+  for (const Case c : {Case{0.35f, 0.175f}, Case{0.9f, 0.45f}, Case{0.92f, 0.46f}, Case{0.96f, 0.72f},
+                       Case{1, 1}, Case{1.4f, 1}}) {
+    darkness->SetA(c.alpha);
+    EXPECT_NEAR(sprite->Colour.a, c.shown, 1e-5) << c.alpha;
+  }
+}
+
 TEST_F(CameraDarknessTest, AspectFitScalesTheHorizontalExtentToTheReference) {
   Application::SetScreenSize(2400, 1080);
   Object* object = Object::Create("Camera");

@@ -166,6 +166,28 @@ TEST_F(GoatApplesTest, RealAppleLocksTheOthersUntilItsCoreIsInAndDecoysLockNothi
 
 // ---- The goat ----
 
+TEST_F(GoatYardTest, EachCoreInTheBucketShowsOneMoreThereAndNoneBeyondTheLast) {
+  auto* cores = Object::Create("SmallBucket")->AddComponent<GoatBucketCores>();
+  std::vector<Object*> shown;
+  for (int i = 0; i < 2; ++i) {
+    shown.push_back(Object::Create("Core"));
+    cores->Cores.push_back(Ref<Object>(shown.back()));
+  }
+  Object* sparkle = Object::Create("Sparkle");
+  sparkle->SetActive(false);
+  cores->Sparkle = Ref<ParticleEmitter>(sparkle->AddComponent<ParticleEmitter>());
+  driver.Frames(2);
+  EXPECT_FALSE(shown[0]->ActiveSelf() || shown[1]->ActiveSelf()) << "the bucket starts empty";
+  yard->PutToBucket();
+  EXPECT_TRUE(sparkle->ActiveSelf()) << "the sparkles puff";
+  EXPECT_TRUE(shown[0]->ActiveSelf());
+  EXPECT_FALSE(shown[1]->ActiveSelf());
+  yard->PutToBucket();
+  yard->PutToBucket();
+  EXPECT_TRUE(shown[1]->ActiveSelf());
+  EXPECT_EQ(cores->Shown(), 2) << "a core past the last shows nothing more";
+}
+
 TEST_F(GoatYardTest, LeafServingsAlternateAndLeaveLeavesLying) {
   Object* goat_object = Object::Create("Goat");
   auto* goat = goat_object->AddComponent<GameCharacter_Goat>();
@@ -417,6 +439,29 @@ TEST_F(GoatRunTest, EachZoneOfABarrierAnswersOnceUntilTheRunRestarts) {
   EXPECT_FALSE(light->ActiveSelf()) << "the warning light goes out after four seconds";
   yard->RestartRunner();
   EXPECT_TRUE(light_zone->Enabled() && jump->Enabled() && block->Enabled());
+}
+
+TEST_F(GoatRunTest, TheCameraGlidesAfterTheGoatAlongXAndStopsAtTheTracksEnds) {
+  Object* rig = Object::Create("RunCamera");
+  rig->GetTransform().SetPosition({-5, 2, -6});
+  auto* camera = rig->AddComponent<GoatRunCamera>();
+  camera->Target = Ref<Object>(goat_object);
+  camera->MinX = -1;
+  camera->MaxX = 3;
+  driver.Frames(1);
+  const float start = goat_object->GetTransform().Position().x;
+  EXPECT_NEAR(rig->GetTransform().Position().x, start, 0.05f) << "it starts on the goat";
+  driver.Seconds(1);
+  const float goat_x = goat_object->GetTransform().Position().x;
+  const float rig_x = rig->GetTransform().Position().x;
+  EXPECT_GT(goat_x, start + 1);
+  EXPECT_GT(rig_x, start + 0.3f) << "it follows";
+  EXPECT_LT(rig_x, goat_x) << "it glides behind, never jumps";
+  driver.Seconds(2.2f);
+  EXPECT_GT(goat_object->GetTransform().Position().x, 3.5f) << "she is on the far side";
+  EXPECT_NEAR(rig->GetTransform().Position().x, 3, 0.1f) << "it stops at its end";
+  EXPECT_FLOAT_EQ(rig->GetTransform().Position().y, 2);
+  EXPECT_FLOAT_EQ(rig->GetTransform().Position().z, -6);
 }
 
 }  // namespace

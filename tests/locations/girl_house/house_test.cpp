@@ -199,6 +199,8 @@ class GramophoneTest : public HouseTest {
     gramophone->PlastinkoRot = Ref<Animator>(make("RecordSpin"));
     notes = Object::Create("Notes");
     notes->SetActive(false);
+    notes_float = notes->AddComponent<Animator>();
+    notes->GetTransform().SetLocalScale({2, 2, 2});
     gramophone->Notes = Ref<Object>(notes);
     house->OnClickOnGramopone.Add(nullptr, std::function<void(int)>([this](int n) { clicks.push_back(n); }));
     Listen(house->OnEndGramophone, "open");
@@ -211,6 +213,7 @@ class GramophoneTest : public HouseTest {
   }
   InteractiveObject_Gramophone* gramophone = nullptr;
   Object* notes = nullptr;
+  Animator* notes_float = nullptr;
   std::vector<int> clicks;
 };
 
@@ -236,6 +239,9 @@ TEST_F(GramophoneTest, FourTapsWindTheRecordToItsPitchAndOpenTheBathroom) {
     driver.Seconds(1.1);
     EXPECT_FLOAT_EQ(gramophone->Music().Pitch(), 0.25f * static_cast<float>(n));
     EXPECT_TRUE(notes->ActiveSelf());
+    EXPECT_FLOAT_EQ(notes_float->Speed(), 0.75f + 0.25f * static_cast<float>(n)) << "the notes rise quicker";
+    EXPECT_FLOAT_EQ(notes->GetTransform().LocalScale().x, 2 * (0.75f + 0.25f * static_cast<float>(n)))
+        << "and bigger";
   }
   driver.Seconds(1);
   EXPECT_EQ(Raised("open"), 1);

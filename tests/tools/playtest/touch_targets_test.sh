@@ -144,7 +144,7 @@ living_room_moments() {
 girl_house_moments() {
   check_story "$stories/girl_house_easy.play" "$1" \
     gramophone=Gramophone,UIBtnBack \
-    bath=Shampoo,Teapot,Ball,Sponge,Bubbles,UIBtnBack \
+    bath=Shampoo,Slippers,Ball,Sponge,Bubbles,UIBtnBack \
     towels=TowelLow,TowelHigh,UIBtnBack \
     book=Book,UIBtnBack \
     gramophone_off=Gramophone,UIBtnBack \

@@ -144,4 +144,28 @@ void BigBucket::OnTap(PointerEventData&) {
   if (Yard* yard = Yard::Instance()) yard->ClickBigBucket();
 }
 
+// ---- The cores in the small bucket ----
+
+void GoatBucketCores::OnStart() {
+  for (const Ref<Object>& core : Cores)
+    if (Object* o = core.Get()) o->SetActive(false);
+  if (Yard* yard = Yard::Instance()) yard->OnPutToBucket.Add(this, &GoatBucketCores::OnPutToBucket);
+}
+
+void GoatBucketCores::OnDestroy() {
+  if (Yard* yard = Yard::Instance()) yard->OnPutToBucket.Remove(this, &GoatBucketCores::OnPutToBucket);
+}
+
+void GoatBucketCores::OnPutToBucket() {
+  if (shown_ >= static_cast<int>(Cores.size())) return;
+  if (Object* o = Cores[shown_].Get()) o->SetActive(true);
+  ++shown_;
+  if (ParticleEmitter* sparkle = Sparkle.Get()) {
+    if (!sparkle->GetObject().ActiveSelf())
+      sparkle->GetObject().SetActive(true);  // shown, it starts afresh
+    else
+      sparkle->Play();
+  }
+}
+
 }  // namespace engine

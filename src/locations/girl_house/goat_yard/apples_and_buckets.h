@@ -1,7 +1,9 @@
 #pragma once
+#include <vector>
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_animation.h"
 #include "game/input/cast_hit.h"
@@ -95,6 +97,29 @@ class InteractiveObject_BigBucket : public Component {
   void SetTappable(bool tappable);
 
   Ref<ClickableComponent> clickable_;
+};
+
+// What the small bucket holds: one more core shows in it, with a puff of sparkles, for each core
+// that the child puts in, so that every drop leaves a mark; past the last one, nothing more changes.
+class GoatBucketCores : public Component {
+ public:
+  std::vector<Ref<Object>> Cores;  // shown in this order, hidden at start
+  Ref<ParticleEmitter> Sparkle;    // a puff of sparkles over the bucket as each core shows
+
+  void OnStart() override;
+  void OnDestroy() override;
+  int Shown() const { return shown_; }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Cores", &GoatBucketCores::Cores);
+    d.Field("Sparkle", &GoatBucketCores::Sparkle);
+  }
+
+ private:
+  void OnPutToBucket();
+
+  int shown_ = 0;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #include "locations/girl_house/goat_yard/goat_run.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "content/sound/audio_controller.h"
 #include "content/sound/vibration.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tweens.h"
@@ -287,6 +290,31 @@ void Runner::OnButtonContinue() {
 Task Runner::ClearFlash() {
   co_await Seconds(kFlashTime);
   if (FadeCameraSprite* darkness = FadeCameraSprite::Instance()) darkness->SetA(0);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// ---- Camera ----
+
+float GoatRunCamera::Wanted() const {
+  const Object* target = Target.Get();
+  const float x = target ? target->GetTransform().Position().x : GetTransform().Position().x;
+  return std::clamp(x, MinX, MaxX);
+}
+
+void GoatRunCamera::OnStart() {
+  glm::vec3 p = GetTransform().Position();
+  p.x = Wanted();
+  GetTransform().SetPosition(p);
+}
+
+void GoatRunCamera::OnLateUpdate() {
+  glm::vec3 p = GetTransform().Position();
+  const float share = Glide > 0 ? 1 - std::exp(-Time::Delta() / Glide) : 1;
+  p.x += (Wanted() - p.x) * share;
+  GetTransform().SetPosition(p);
 }
 
 }  // namespace engine

@@ -163,3 +163,32 @@ class GameCharacter_Goat_TESTJUMP : public Component {
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// The goat run's camera rig: it glides sideways after the running goat, so that she stays near
+// the middle of the picture however narrow the screen, and stops at the ends of the track. Only
+// its x moves; its height, distance and turn are its own.
+class GoatRunCamera : public Component {
+ public:
+  Ref<Object> Target;  // the running goat
+  float Glide = 0.6f;  // seconds in which the rig closes most of the way to the goat
+  float MinX = -2;     // world x the rig keeps between
+  float MaxX = 2;
+
+  void OnStart() override;
+  void OnLateUpdate() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Target", &GoatRunCamera::Target);
+    d.Field("Glide", &GoatRunCamera::Glide);
+    d.Field("MinX", &GoatRunCamera::MinX);
+    d.Field("MaxX", &GoatRunCamera::MaxX);
+  }
+
+ private:
+  float Wanted() const;
+};
+
+}  // namespace engine

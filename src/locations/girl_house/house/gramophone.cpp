@@ -51,6 +51,13 @@ void Gramophone::SetSpeed(float speed) {
   speed_ = speed;
   if (Ruchka) Ruchka->SetSpeed(speed);
   if (PlastinkoRot) PlastinkoRot->SetSpeed(speed);
+  // The notes rise quicker and bigger with each winding, so that every turn of the crank shows.
+  if (speed > 0 && Notes) {
+    const float lively = kNotesBaseSpeed + kNotesSpeedPerTurn * speed;
+    if (auto* notes = Notes->GetComponent<Animator>()) notes->SetSpeed(lively);
+    if (!notes_size_) notes_size_ = Notes->GetTransform().LocalScale();
+    Notes->GetTransform().SetLocalScale(*notes_size_ * lively);
+  }
 }
 
 void Gramophone::OnUpdate() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <optional>
+
 #include "content/sound/playing_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
@@ -29,6 +32,10 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   static constexpr float kCompleteStep = 1;
   static constexpr float kFadeAfterComplete = 6;
   static constexpr float kNeedleDelay = 0.1f;
+  // The notes' float speed and size at a record speed s are base + per turn x s times their own:
+  // as set at the first winding.
+  static constexpr float kNotesBaseSpeed = 0.75f;
+  static constexpr float kNotesSpeedPerTurn = 0.25f;
   static constexpr float kFirstWakeLine = 2;
   static constexpr float kWakeLinePause = 2;
   static constexpr float kWakeLineDelay = 0.5f;
@@ -87,7 +94,8 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   bool clickable = false;
   bool readyToTurnOff = false;
   int clickCount = 0;
-  float speed_ = 1;  // the record's and the crank's speed; 0 while the tune waits
+  float speed_ = 1;                      // the record's and the crank's speed; 0 while the tune waits
+  std::optional<glm::vec3> notes_size_;  // the notes' size as the scene set it
   PlayingSound music;
   TaskScheduler::TaskId voice_reminder = 0;
 };
