@@ -4,7 +4,11 @@
 #include <opusfile.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/sound/ogg_page_check.h"
 
@@ -94,24 +98,130 @@ std::optional<AudioClip> AudioClip::FromOpus(std::string_view name, std::string_
   return AudioClip(std::string(name), std::make_shared<const std::vector<float>>(std::move(samples)));
 }
 
+// The stream's decoder, on a thread of its own. It reads on from where it was told to start,
+// a run at a time, just as one reader reading on would, and keeps up to kRunsAhead runs ready. A
+// seek the reader asks for drops the runs of before and starts a new "generation" of them.
 struct ClipStream::Decoder {
-  std::unique_ptr<OggOpusFile, OpusFileCloser> file;
+  struct Run {
+    std::vector<float> frames;  // interleaved stereo; empty at the end of the stream
+    bool failed = false;        // the seek before it failed: no frames until the next one
+  };
+
+  explicit Decoder(std::shared_ptr<const std::string> bytes) : encoded(std::move(bytes)) {
+    thread = std::thread([this] { Work(); });
+  }
+  ~Decoder() {
+    {
+      const std::lock_guard lock(mutex);
+      stop = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
+
+  // Drops the runs ready and has the decoder seek to `frame` and read on from there.
+  void Seek(size_t frame) {
+    {
+      const std::lock_guard lock(mutex);
+      ++generation;
+      seek_to = frame;
+      ready.clear();
+    }
+    changed.notify_all();
+  }
+
+  Run Take() {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this] { return !ready.empty(); });
+    Run run = std::move(ready.front());
+    ready.pop_front();
+    lock.unlock();
+    changed.notify_all();
+    return run;
+  }
+
+  void Work() {
+    int code = 0;
+    std::unique_ptr<OggOpusFile, OpusFileCloser> file(
+        op_open_memory(reinterpret_cast<const unsigned char*>(encoded->data()), encoded->size(), &code));
+    uint64_t working_on = 0;  // the generation
+    bool ended = file == nullptr;
+    std::unique_lock lock(mutex);
+    for (;;) {
+      changed.wait(lock, [&] {
+        return stop || generation != working_on || (ended ? ready.empty() : ready.size() < kRunsAhead);
+      });
+      if (stop) return;
+      Run run;
+      if (generation != working_on) {
+        working_on = generation;
+        const size_t to = seek_to;
+        lock.unlock();
+        // From a decoder opened afresh: where a seek lands, and how the sound after it begins,
+        // then depend on the place sought alone, not on how far this thread had read ahead.
+        file.reset(
+            op_open_memory(reinterpret_cast<const unsigned char*>(encoded->data()), encoded->size(), &code));
+        run.failed = file == nullptr || op_pcm_seek(file.get(), static_cast<ogg_int64_t>(to)) != 0;
+        ended = run.failed;
+        lock.lock();
+        if (!run.failed) continue;
+      } else if (ended) {
+        // Past the end (or with nothing to read) every read on gives nothing, as the file would.
+        run.failed = file == nullptr;
+      } else {
+        lock.unlock();
+        ReadRun(file.get(), run.frames);
+        ended = run.frames.empty();
+        lock.lock();
+      }
+      if (generation != working_on) continue;  // sought meanwhile: the run is of before
+      ready.push_back(std::move(run));
+      changed.notify_all();
+    }
+  }
+
+  // About an eighth of a second: reads of at most a packet each until at least kReadFrames are
+  // in, into room for two of the longest packets.
+  static void ReadRun(OggOpusFile* file, std::vector<float>& out) {
+    constexpr size_t kRoomFrames = 2 * kReadFrames;
+    out.resize(kRoomFrames * AudioClip::kChannels);
+    size_t filled = 0;
+    while (filled < kReadFrames) {
+      const int frames =
+          op_read_float_stereo(file, out.data() + filled * AudioClip::kChannels,
+                               static_cast<int>((kRoomFrames - filled) * AudioClip::kChannels));
+      if (frames <= 0) break;
+      filled += static_cast<size_t>(frames);
+    }
+    out.resize(filled * AudioClip::kChannels);
+  }
+
+  std::shared_ptr<const std::string> encoded;
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::deque<Run> ready;
+  uint64_t generation = 0;
+  size_t seek_to = 0;
+  bool stop = false;
+  std::thread thread;  // last: it starts once the rest is made
 };
 
 ClipStream::ClipStream(std::shared_ptr<const std::string> encoded, size_t frames)
-    : encoded_(std::move(encoded)), decoder_(std::make_unique<Decoder>()), frames_(frames) {
-  int code = 0;
-  decoder_->file.reset(
-      op_open_memory(reinterpret_cast<const unsigned char*>(encoded_->data()), encoded_->size(), &code));
-  Fill(0);
-  if (!window_.empty()) first_[0] = window_[0], first_[1] = window_[1];
-}
+    : encoded_(std::move(encoded)), decoder_(std::make_unique<Decoder>(encoded_)), frames_(frames) {}
 
 ClipStream::~ClipStream() = default;
 ClipStream::ClipStream(ClipStream&&) noexcept = default;
 ClipStream& ClipStream::operator=(ClipStream&&) noexcept = default;
 
+// The window starts as frame 0's run, which also keeps frame 0 for a loop's wrap.
+void ClipStream::Start() {
+  started_ = true;
+  Fill(0);
+  if (!window_.empty()) first_[0] = window_[0], first_[1] = window_[1];
+}
+
 const float* ClipStream::Frame(size_t index) {
+  if (!started_) Start();
   if (index >= window_start_ && index - window_start_ < window_.size() / AudioClip::kChannels)
     return &window_[(index - window_start_) * AudioClip::kChannels];
   if (index == 0) return first_;
@@ -123,6 +233,7 @@ const float* ClipStream::Frame(size_t index) {
 }
 
 std::span<const float> ClipStream::From(size_t index) {
+  if (!started_) Start();
   const auto decoded = [&]() -> std::span<const float> {
     if (index < window_start_ || index - window_start_ >= window_.size() / AudioClip::kChannels) return {};
     return std::span<const float>(window_).subspan((index - window_start_) * AudioClip::kChannels);
@@ -133,41 +244,42 @@ std::span<const float> ClipStream::From(size_t index) {
   return decoded();
 }
 
+bool ClipStream::TakeRun(std::vector<float>& run) {
+  Decoder::Run taken = decoder_->Take();
+  run = std::move(taken.frames);
+  return !taken.failed;
+}
+
 void ClipStream::Fill(size_t index) {
-  // About a fifth of a second ahead: two of the longest packets.
-  constexpr size_t kWindowFrames = 2 * kReadFrames;
   // A short way forward, or back to near the start (a loop's wrap), is decoded on to rather than
   // sought: the sound then stays just as one pass through the stream gives it.
   constexpr size_t kDecodeOnFrames = AudioClip::kSampleRate;
   window_.clear();
   window_start_ = index;
-  OggOpusFile* file = decoder_->file.get();
-  if (file == nullptr || index >= frames_) return;
+  if (index >= frames_) return;
+  size_t at = decoder_at_;
   if (index < decoder_at_ && index < kDecodeOnFrames) {
-    if (op_pcm_seek(file, 0) != 0) return;
-    decoder_at_ = 0;
+    decoder_->Seek(0);
+    at = 0;
   } else if (index < decoder_at_ || index - decoder_at_ > kDecodeOnFrames) {
-    if (op_pcm_seek(file, static_cast<ogg_int64_t>(index)) != 0) return;
-    decoder_at_ = index;
+    decoder_->Seek(index);
+    at = index;
+  } else if (at_end_) {
+    return;
   }
-  window_.resize(kWindowFrames * AudioClip::kChannels);
-  for (;;) {
-    size_t filled = 0;
-    while (filled < kReadFrames) {
-      const int frames =
-          op_read_float_stereo(file, window_.data() + filled * AudioClip::kChannels,
-                               static_cast<int>((kWindowFrames - filled) * AudioClip::kChannels));
-      if (frames <= 0) break;
-      filled += static_cast<size_t>(frames);
-    }
+  std::vector<float> run;
+  for (bool first = true;; first = false) {
+    if (!TakeRun(run)) return;  // a failed seek: silence, and the decoder stays where it was
+    if (first) decoder_at_ = at, at_end_ = false;
+    const size_t filled = run.size() / AudioClip::kChannels;
     const size_t start = decoder_at_;
     decoder_at_ += filled;
+    at_end_ = filled == 0;
     if (filled == 0 || decoder_at_ > index) {
-      // The window starts where the decoder was; what lies before the frame asked for is dropped.
+      // The window starts where the run did; what lies before the frame asked for is dropped.
       const size_t skip = std::min(index - std::min(index, start), filled);
-      window_.erase(window_.begin(),
-                    window_.begin() + static_cast<std::ptrdiff_t>(skip * AudioClip::kChannels));
-      window_.resize((filled - skip) * AudioClip::kChannels);
+      run.erase(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(skip * AudioClip::kChannels));
+      window_.swap(run);
       window_start_ = start + skip;
       return;
     }

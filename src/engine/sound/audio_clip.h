@@ -53,7 +53,9 @@ class AudioClip {
 };
 
 // A streamed clip as one voice reads it: a window of decoded frames that moves on as the voice
-// does, and a seek when it jumps (a loop's wrap, a new position).
+// does, and a seek when it jumps (a loop's wrap, a new position). A thread of the stream's own
+// decodes ahead of the window into a short queue of runs, so that playing on takes a run that is
+// ready rather than decoding it then; the frames are the same whatever either thread's pace.
 class ClipStream {
  public:
   ClipStream(std::shared_ptr<const std::string> encoded, size_t frames);
@@ -69,8 +71,16 @@ class ClipStream {
   // until the next call.
   std::span<const float> From(size_t index);
 
+  // Runs (of about an eighth of a second each) decoded ahead of the window at most: some three
+  // seconds, a megabyte, so that a reader that comes in bursts, faster than real time, seldom
+  // finds the queue empty.
+  static constexpr size_t kRunsAhead = 24;
+
  private:
+  void Start();
   void Fill(size_t index);
+  // The decoder's next run, waited for; false where there is none (a seek that failed).
+  bool TakeRun(std::vector<float>& run);
 
   struct Decoder;
   std::shared_ptr<const std::string> encoded_;
@@ -78,7 +88,9 @@ class ClipStream {
   size_t frames_ = 0;
   std::vector<float> window_;  // decoded frames from window_start_
   size_t window_start_ = 0;
-  size_t decoder_at_ = 0;    // the frame the decoder gives next
+  size_t decoder_at_ = 0;    // the frame after the window's run: where reading on goes next
+  bool at_end_ = false;      // the decoder has nothing after decoder_at_ until it seeks
+  bool started_ = false;     // the first run, frame 0's, taken
   float first_[2] = {0, 0};  // frame 0, where a looping voice wraps to
 };
 

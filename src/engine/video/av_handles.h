@@ -2,31 +2,25 @@
 #include <memory>
 #include <string>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/frame.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "engine/video/av_library.h"
 
 // Owning handles for the media library's objects, shared by the movie reader and writer.
 namespace engine::av {
 
 struct CodecContextFree {
-  void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
+  void operator()(AVCodecContext* context) const { av::Lib().avcodec_free_context(&context); }
 };
 struct FrameFree {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVFrame* frame) const { av::Lib().av_frame_free(&frame); }
 };
 struct PacketFree {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(AVPacket* packet) const { av::Lib().av_packet_free(&packet); }
 };
 struct ScalerFree {
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(SwsContext* scaler) const { av::Lib().sws_freeContext(scaler); }
 };
 struct ResamplerFree {
-  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwrContext* resampler) const { av::Lib().swr_free(&resampler); }
 };
 
 using CodecContext = std::unique_ptr<AVCodecContext, CodecContextFree>;
@@ -37,8 +31,5 @@ using Resampler = std::unique_ptr<SwrContext, ResamplerFree>;
 
 // The library's words for an error code.
 std::string ErrorText(int code);
-
-// Keeps the library's own chatter off standard error: our callers log the reasons that matter.
-void QuietLibraryLog();
 
 }  // namespace engine::av

@@ -10,10 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/video/av_handles.h"
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
-
 namespace engine {
 namespace {
 
@@ -69,12 +65,12 @@ struct MemorySource {
 
 struct IoFree {
   void operator()(AVIOContext* io) const {
-    av_freep(&io->buffer);
-    avio_context_free(&io);
+    av::Lib().av_freep(&io->buffer);
+    av::Lib().avio_context_free(&io);
   }
 };
 struct InputFree {
-  void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+  void operator()(AVFormatContext* format) const { av::Lib().avformat_close_input(&format); }
 };
 
 struct Picture {
@@ -110,8 +106,8 @@ struct MovieDecoder::State {
   std::unique_ptr<MemorySource> memory;
   std::unique_ptr<AVIOContext, IoFree> io;
   std::unique_ptr<AVFormatContext, InputFree> format;
-  av::Frame scratch = av::Frame(av_frame_alloc());
-  av::Packet packet = av::Packet(av_packet_alloc());
+  av::Frame scratch = av::Frame(av::Lib().av_frame_alloc());
+  av::Packet packet = av::Packet(av::Lib().av_packet_alloc());
   bool demux_done = false;
   size_t queued_packet_bytes = 0;
   bool starving_logged = false;
@@ -147,7 +143,7 @@ struct MovieDecoder::State {
   size_t sound_head = 0;     // in floats
   int64_t sound_start = 0;   // film frame (at kSampleRate) of the sample at sound_head
 
-  ~State() { av_channel_layout_uninit(&resampler_layout); }
+  ~State() { av::Lib().av_channel_layout_uninit(&resampler_layout); }
 
   size_t SoundFrames() const { return (sound.size() - sound_head) / kChannels; }
   double SoundEnd() const { return static_cast<double>(sound_start + SoundFrames()) / kSampleRate; }
@@ -165,14 +161,14 @@ struct MovieDecoder::State {
 
   // Opens the container with the given reader, or with the one that probing finds (null).
   int OpenContainer(const char* url, const AVInputFormat* reader) {
-    AVFormatContext* raw = avformat_alloc_context();
+    AVFormatContext* raw = av::Lib().avformat_alloc_context();
     if (!raw) return AVERROR(ENOMEM);
     if (io) {
       raw->pb = io.get();
       raw->flags |= AVFMT_FLAG_CUSTOM_IO;
     }
     // On failure the library frees the context itself.
-    const int code = avformat_open_input(&raw, url, reader, nullptr);
+    const int code = av::Lib().avformat_open_input(&raw, url, reader, nullptr);
     if (code >= 0) format.reset(raw);
     return code;
   }
@@ -183,15 +179,15 @@ struct MovieDecoder::State {
   // Anything else, an MP4 name on another container too, is probed.
   bool OpenInput(const char* url) {
     const bool named_mp4 = name.size() > 4 && name.compare(name.size() - 4, 4, ".mp4") == 0;
-    const AVInputFormat* mp4 = named_mp4 ? av_find_input_format("mp4") : nullptr;
+    const AVInputFormat* mp4 = named_mp4 ? av::Lib().av_find_input_format("mp4") : nullptr;
     int code = mp4 ? OpenContainer(url, mp4) : -1;
     if (code < 0) {
-      if (mp4 && io) avio_seek(io.get(), 0, SEEK_SET);  // the failed reader has read some of it
+      if (mp4 && io) av::Lib().avio_seek(io.get(), 0, SEEK_SET);  // the failed reader has read some of it
       code = OpenContainer(url, nullptr);
     }
     if (code < 0) return Fail(fmt::format("cannot open: {}", av::ErrorText(code)));
     AVFormatContext* raw = format.get();
-    code = avformat_find_stream_info(raw, nullptr);
+    code = av::Lib().avformat_find_stream_info(raw, nullptr);
     if (code < 0) return Fail(fmt::format("cannot read its streams: {}", av::ErrorText(code)));
 
     OpenTrack(video, AVMEDIA_TYPE_VIDEO);
@@ -216,23 +212,23 @@ struct MovieDecoder::State {
   }
 
   void OpenTrack(Track& track, AVMediaType type) {
-    const int index = av_find_best_stream(format.get(), type, -1, -1, nullptr, 0);
+    const int index = av::Lib().av_find_best_stream(format.get(), type, -1, -1, nullptr, 0);
     if (index < 0) return;
     const AVStream* stream = format->streams[index];
     const char* kind = type == AVMEDIA_TYPE_VIDEO ? "picture" : "sound";
-    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* decoder = av::Lib().avcodec_find_decoder(stream->codecpar->codec_id);
     if (!decoder) {
       Log::Warning(fmt::format("movie {}: no decoder for its {} ({})", name, kind,
-                               avcodec_get_name(stream->codecpar->codec_id)));
+                               av::Lib().avcodec_get_name(stream->codecpar->codec_id)));
       return;
     }
-    av::CodecContext codec(avcodec_alloc_context3(decoder));
+    av::CodecContext codec(av::Lib().avcodec_alloc_context3(decoder));
     if (!codec) return;
-    int code = avcodec_parameters_to_context(codec.get(), stream->codecpar);
+    int code = av::Lib().avcodec_parameters_to_context(codec.get(), stream->codecpar);
     // One thread keeps decoding on the caller's thread, in order, with no frames held in flight.
     codec->thread_count = 1;
     codec->pkt_timebase = stream->time_base;
-    if (code >= 0) code = avcodec_open2(codec.get(), decoder, nullptr);
+    if (code >= 0) code = av::Lib().avcodec_open2(codec.get(), decoder, nullptr);
     if (code < 0) {
       Log::Warning(fmt::format("movie {}: cannot decode its {}: {}", name, kind, av::ErrorText(code)));
       return;
@@ -270,7 +266,7 @@ struct MovieDecoder::State {
       av::Packet next = std::move(track.packets.front());
       track.packets.pop_front();
       queued_packet_bytes -= next->size;
-      const int code = avcodec_send_packet(track.codec.get(), next.get());
+      const int code = av::Lib().avcodec_send_packet(track.codec.get(), next.get());
       if (code < 0 && code != AVERROR(EAGAIN)) DecodeError(track, "damaged packet skipped", code);
       Receive(track);
       return true;
@@ -285,7 +281,7 @@ struct MovieDecoder::State {
       return true;
     }
     if (!track.flushed) {
-      avcodec_send_packet(track.codec.get(), nullptr);
+      av::Lib().avcodec_send_packet(track.codec.get(), nullptr);
       track.flushed = true;
       Receive(track);
       return true;
@@ -298,7 +294,7 @@ struct MovieDecoder::State {
   }
 
   void ReadPacket() {
-    const int code = av_read_frame(format.get(), packet.get());
+    const int code = av::Lib().av_read_frame(format.get(), packet.get());
     if (code < 0) {
       if (code != AVERROR_EOF) DecodeError(video.Present() ? video : audio, "film cut short", code);
       demux_done = true;
@@ -308,11 +304,11 @@ struct MovieDecoder::State {
     if (packet->stream_index == video.index) track = &video;
     if (packet->stream_index == audio.index) track = &audio;
     if (!track) {
-      av_packet_unref(packet.get());
+      av::Lib().av_packet_unref(packet.get());
       return;
     }
-    av::Packet queued(av_packet_alloc());
-    av_packet_move_ref(queued.get(), packet.get());
+    av::Packet queued(av::Lib().av_packet_alloc());
+    av::Lib().av_packet_move_ref(queued.get(), packet.get());
     if (track == &video && !pictures_wanted) NoteUnwatched(*queued);
     queued_packet_bytes += queued->size;
     track->packets.push_back(std::move(queued));
@@ -346,7 +342,7 @@ struct MovieDecoder::State {
 
   void Receive(Track& track) {
     while (true) {
-      const int code = avcodec_receive_frame(track.codec.get(), scratch.get());
+      const int code = av::Lib().avcodec_receive_frame(track.codec.get(), scratch.get());
       if (code == AVERROR(EAGAIN)) return;
       if (code < 0) {
         if (code != AVERROR_EOF) DecodeError(track, "decoding failed", code);
@@ -359,7 +355,7 @@ struct MovieDecoder::State {
       } else {
         TakeSound();
       }
-      av_frame_unref(scratch.get());
+      av::Lib().av_frame_unref(scratch.get());
     }
   }
 
@@ -373,8 +369,8 @@ struct MovieDecoder::State {
     } else if (current) {
       time = current_time + picture_seconds;
     }
-    Picture picture{av::Frame(av_frame_alloc()), time};
-    av_frame_move_ref(picture.frame.get(), scratch.get());
+    Picture picture{av::Frame(av::Lib().av_frame_alloc()), time};
+    av::Lib().av_frame_move_ref(picture.frame.get(), scratch.get());
     pending.push_back(std::move(picture));
   }
 
@@ -391,30 +387,30 @@ struct MovieDecoder::State {
 
   bool EnsureResampler(const AVFrame* frame) {
     if (resampler && frame->format == resampler_format && frame->sample_rate == resampler_rate &&
-        av_channel_layout_compare(&frame->ch_layout, &resampler_layout) == 0) {
+        av::Lib().av_channel_layout_compare(&frame->ch_layout, &resampler_layout) == 0) {
       return true;
     }
     AVChannelLayout in_layout{};
     if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-      av_channel_layout_default(&in_layout, frame->ch_layout.nb_channels);
+      av::Lib().av_channel_layout_default(&in_layout, frame->ch_layout.nb_channels);
     } else {
-      av_channel_layout_copy(&in_layout, &frame->ch_layout);
+      av::Lib().av_channel_layout_copy(&in_layout, &frame->ch_layout);
     }
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     SwrContext* raw = nullptr;
-    int code =
-        swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, kSampleRate, &in_layout,
-                            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in_layout);
+    int code = av::Lib().swr_alloc_set_opts2(&raw, &stereo, AV_SAMPLE_FMT_FLT, kSampleRate, &in_layout,
+                                             static_cast<AVSampleFormat>(frame->format), frame->sample_rate,
+                                             0, nullptr);
+    av::Lib().av_channel_layout_uninit(&in_layout);
     resampler.reset(raw);
-    if (code >= 0) code = swr_init(raw);
+    if (code >= 0) code = av::Lib().swr_init(raw);
     if (code < 0) {
       resampler.reset();
       DecodeError(audio, "cannot convert the sound", code);
       return false;
     }
-    av_channel_layout_uninit(&resampler_layout);
-    av_channel_layout_copy(&resampler_layout, &frame->ch_layout);
+    av::Lib().av_channel_layout_uninit(&resampler_layout);
+    av::Lib().av_channel_layout_copy(&resampler_layout, &frame->ch_layout);
     resampler_format = frame->format;
     resampler_rate = frame->sample_rate;
     return true;
@@ -441,13 +437,13 @@ struct MovieDecoder::State {
   }
 
   void Convert(const uint8_t** input, int input_frames) {
-    const int room = swr_get_out_samples(resampler.get(), input_frames);
+    const int room = av::Lib().swr_get_out_samples(resampler.get(), input_frames);
     if (room <= 0) return;
     Compact();
     const size_t old_size = sound.size();
     sound.resize(old_size + static_cast<size_t>(room) * kChannels);
     auto* out = reinterpret_cast<uint8_t*>(sound.data() + old_size);
-    const int made = swr_convert(resampler.get(), &out, room, input, input_frames);
+    const int made = av::Lib().swr_convert(resampler.get(), &out, room, input, input_frames);
     sound.resize(old_size + static_cast<size_t>(std::max(made, 0)) * kChannels);
     if (made < 0) DecodeError(audio, "sound conversion failed", made);
   }
@@ -472,7 +468,7 @@ struct MovieDecoder::State {
 
   void ConvertCurrent() {
     const AVFrame* frame = current.get();
-    SwsContext* raw = sws_getCachedContext(
+    SwsContext* raw = av::Lib().sws_getCachedContext(
         scaler.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
         frame->width, frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     scaler.reset(raw);
@@ -484,7 +480,7 @@ struct MovieDecoder::State {
     }
     uint8_t* planes[1] = {rgba.data()};
     const int strides[1] = {frame->width * 4};
-    sws_scale(raw, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    av::Lib().sws_scale(raw, frame->data, frame->linesize, 0, frame->height, planes, strides);
   }
 };
 
@@ -493,11 +489,21 @@ MovieDecoder::~MovieDecoder() = default;
 MovieDecoder::MovieDecoder(MovieDecoder&&) noexcept = default;
 MovieDecoder& MovieDecoder::operator=(MovieDecoder&&) noexcept = default;
 
+bool MovieDecoder::PrepareLibrary() {
+  std::string why;
+  if (av::Load(&why)) return true;
+  Log::Error(fmt::format("movies: {}", why));
+  return false;
+}
+
 bool MovieDecoder::Open(const std::string& path) {
-  av::QuietLibraryLog();
+  state_.reset();
+  if (std::string why; !av::Load(&why)) {
+    Log::Error(fmt::format("movie {}: {}", path, why));
+    return false;
+  }
   auto state = std::make_unique<State>();
   state->name = path;
-  state_.reset();
   if (!state->OpenInput(path.c_str())) return false;
   state_ = std::move(state);
   state_->Pump();
@@ -505,18 +511,21 @@ bool MovieDecoder::Open(const std::string& path) {
 }
 
 bool MovieDecoder::OpenMemory(std::vector<uint8_t> bytes, std::string_view name) {
-  av::QuietLibraryLog();
+  state_.reset();
+  if (std::string why; !av::Load(&why)) {
+    Log::Error(fmt::format("movie {}: {}", name, why));
+    return false;
+  }
   auto state = std::make_unique<State>();
   state->name = name;
-  state_.reset();
   if (bytes.empty()) return state->Fail("is empty");
   state->memory = std::make_unique<MemorySource>(MemorySource{std::move(bytes), 0});
-  auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferBytes));
+  auto* buffer = static_cast<uint8_t*>(av::Lib().av_malloc(kIoBufferBytes));
   if (!buffer) return state->Fail("out of memory");
-  AVIOContext* io = avio_alloc_context(buffer, kIoBufferBytes, 0, state->memory.get(), &MemorySource::Read,
-                                       nullptr, &MemorySource::Seek);
+  AVIOContext* io = av::Lib().avio_alloc_context(buffer, kIoBufferBytes, 0, state->memory.get(),
+                                                 &MemorySource::Read, nullptr, &MemorySource::Seek);
   if (!io) {
-    av_free(buffer);
+    av::Lib().av_free(buffer);
     return state->Fail("out of memory");
   }
   state->io.reset(io);

@@ -37,6 +37,10 @@ class MovieDecoder {
   MovieDecoder(MovieDecoder&&) noexcept;
   MovieDecoder& operator=(MovieDecoder&&) noexcept;
 
+  // Loads the media library that films are read with, which the first Open would otherwise load:
+  // for a scene that plays films, while it loads. False, with the reason logged, without it.
+  static bool PrepareLibrary();
+
   // False, with the reason logged, for a missing, empty or unreadable film.
   bool Open(const std::string& path);
   // The same from a film held in memory; name appears in log lines only.

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/video/movie_decoder.h"
 #include "engine/video/movie_player.h"
 
 namespace engine {
@@ -28,7 +29,12 @@ bool IsBareFileName(std::string_view name) {
 
 VideoPlayerManager* VideoPlayerManager::Instance() { return Current().Get(); }
 
-void VideoPlayerManager::OnCreate() { Current() = this; }
+// The media library is loaded with the scene, while the screen is dark, rather than by its first
+// film in the middle of play.
+void VideoPlayerManager::OnCreate() {
+  Current() = this;
+  MovieDecoder::PrepareLibrary();
+}
 
 void VideoPlayerManager::OnStart() {
   if (PlayAtStart) PlayVideo(PlayedVideoName);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "engine/sound/fixture_clips.h"
@@ -85,6 +87,50 @@ TEST(AudioClipTest, ALongClipIsStreamedAndPlaysAsIfDecodedWhole) {
       level += whole[i * 2] * whole[i * 2];
     }
     EXPECT_LT(difference, level * 0.05) << "from frame " << start;
+  }
+}
+
+// The stream's decoder works ahead on a thread of its own. Whether the reader comes at once or
+// only after the decoder has filled its queue, every way through the stream gives the same frames:
+// on in order, small steps and skips forward, a jump far on and back, a wrap to the start, and
+// and up to the end.
+TEST(AudioClipTest, AStreamGivesTheSameFramesWhateverItsDecodersPace) {
+  const AudioClip clip = FixtureClip("music_long.opus");
+  ASSERT_TRUE(clip.Streamed());
+  const struct {
+    const char* what;
+    std::vector<size_t> reads;  // first frames of runs of 3000 frames read in turn
+  } ways[] = {
+      {"in order", {0, 3000, 6000, 9000, 12000, 15000, 18000}},
+      {"skipping less than a second on", {0, 30000, 70000, 100000}},
+      {"a jump far on, then back", {0, 500000, 503000, 200000, 203000, 499000}},
+      {"a wrap to the start", {760000, 763000, 1, 3000, 40000}},
+      {"up to the end, then back", {762000, 765000, 700000}},
+  };
+  for (const auto& way : ways) {
+    std::vector<float> hasty, patient;
+    ClipStream at_once(clip.Encoded(), clip.Frames());
+    ClipStream later(clip.Encoded(), clip.Frames());
+    for (const size_t first : way.reads) {
+      for (size_t i = first; i < first + 3000; ++i) {
+        const float* frame = at_once.Frame(i);
+        hasty.insert(hasty.end(), frame, frame + 2);
+      }
+      // Time for the decoder to fill its queue ahead of the window before each run.
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      for (size_t i = first; i < first + 3000;) {
+        const std::span<const float> run = later.From(i);
+        const size_t frames = run.empty() ? 1 : std::min(run.size() / 2, first + 3000 - i);
+        if (run.empty())
+          patient.insert(patient.end(), {0.0f, 0.0f});
+        else
+          patient.insert(patient.end(), run.begin(), run.begin() + static_cast<std::ptrdiff_t>(frames * 2));
+        i += frames;
+      }
+    }
+    ASSERT_EQ(hasty.size(), patient.size()) << way.what;
+    EXPECT_TRUE(hasty == patient) << way.what;
+    EXPECT_GT(*std::max_element(hasty.begin(), hasty.end()), 0.1f) << way.what << ": sound, not silence";
   }
 }
 
