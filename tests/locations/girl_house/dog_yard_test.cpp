@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -439,6 +441,22 @@ TEST_F(DogYardRevisitTest, ShowsTheSleepingDogAndSaysOneLine) {
   driver.Seconds(2.2);
   EXPECT_EQ(Count("m-10"), 1);
   EXPECT_EQ(Count("m-80"), 0);
+}
+
+// The shipped state machine: the water brings the dog to drink from wherever the winding leaves
+// him, also from the crank when a wind cut short by another never played its paw-off moment.
+TEST(DogControllerTest, TheWaterBringsTheDogToDrinkFromEveryPlaceTheWindingLeavesHim) {
+  const char* source = std::getenv("LAMPLIGHT_SOURCE");
+  ASSERT_TRUE(source);
+  const YAML::Node controller =
+      YAML::LoadFile(std::string(source) + "/assets/animation/dog_yard/dog.controller.yaml");
+  for (const char* from : {"Idle", "PutPlate", "Crank", "Drink"}) {
+    bool drinks = false;
+    for (const YAML::Node& t : controller["transitions"])
+      drinks = drinks || (t["from"].as<std::string>() == from && t["to"].as<std::string>() == "Drink" &&
+                          t["trigger"] && t["trigger"].as<std::string>() == "KolodecVoda");
+    EXPECT_TRUE(drinks) << from;
+  }
 }
 
 }  // namespace
