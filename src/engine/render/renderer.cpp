@@ -121,8 +121,10 @@ struct Renderer::Impl {
   // (two bones only with skinned). Most meshes carry their colours in their vertices; sampling a
   // white picture for them would cost a software rasteriser a tenth of its work. Most surfaces
   // have no gloss either: their highlights would be worked out, square roots and divisions, only
-  // to be multiplied by zero.
-  std::array<ShaderProgram, 32> lit;
+  // to be multiplied by zero. Each comes in one version a number of point lights (see
+  // LitProgram).
+  std::array<std::array<ShaderProgram, Look::kMaxPointLights + 1>, 32> lit;
+  std::array<std::array<bool, Look::kMaxPointLights + 1>, 32> lit_failed{};
   ShaderProgram quad;
   ShaderProgram plain_quad;  // quads of the white picture: colour alone
   GLuint white = 0;
@@ -168,19 +170,11 @@ struct Renderer::Impl {
                              missing.front()));
       return false;
     }
+    // The versions without point lights are built now, so that a driver that cannot build them
+    // shows at once; the others on first need.
     for (int index = 0; index < int(lit.size()); ++index) {
-      const bool two_bones = index & 16, textured = index & 8, glossy = index & 4, per_pixel = index & 2,
-                 skinned = index & 1;
-      if (two_bones && !skinned) continue;
-      ShaderProgram& program = lit[index];
-      const std::string name =
-          fmt::format("lit{}{}{}{}{}", per_pixel ? " per pixel" : "", skinned ? " skinned" : "",
-                      two_bones ? " on two bones" : "", textured ? " textured" : "", glossy ? " glossy" : "");
-      if (!program.Build(gl, name, ShaderSources::LitVertex(per_pixel, skinned, glossy, two_bones),
-                         ShaderSources::LitFragment(per_pixel, textured, glossy))) {
-        return false;
-      }
-      if (skinned) gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
+      if ((index & 16) && !(index & 1)) continue;  // two bones only skinned
+      if (LitProgram(index, 0) == nullptr) return false;
     }
     if (!quad.Build(gl, "quad", ShaderSources::QuadVertex(), ShaderSources::QuadFragment()) ||
         !plain_quad.Build(gl, "plain quad", ShaderSources::QuadVertex(),
@@ -235,6 +229,28 @@ struct Renderer::Impl {
                            reinterpret_cast<void*>(offsetof(OverlayVertex, colour)));
     gl.BindVertexArray(0);
     return gl.GetError() == GL_NO_ERROR;
+  }
+
+  // The lit program of an index (see `lit`) for a number of point lights, built the first time it
+  // is asked for; null, logged once, when it does not build. A scene whose lights come and go
+  // meets each number once.
+  ShaderProgram* LitProgram(int index, int point_lights) {
+    ShaderProgram& program = lit[size_t(index)][size_t(point_lights)];
+    if (lit_failed[size_t(index)][size_t(point_lights)]) return nullptr;
+    if (program.Id() != 0) return &program;
+    const bool two_bones = index & 16, textured = index & 8, glossy = index & 4, per_pixel = index & 2,
+               skinned = index & 1;
+    const std::string name = fmt::format("lit{}{}{}{}{} with {} point lights", per_pixel ? " per pixel" : "",
+                                         skinned ? " skinned" : "", two_bones ? " on two bones" : "",
+                                         textured ? " textured" : "", glossy ? " glossy" : "", point_lights);
+    if (!program.Build(gl, name,
+                       ShaderSources::LitVertex(point_lights, per_pixel, skinned, glossy, two_bones),
+                       ShaderSources::LitFragment(point_lights, per_pixel, textured, glossy))) {
+      lit_failed[size_t(index)][size_t(point_lights)] = true;
+      return nullptr;
+    }
+    if (skinned) gl.UniformBlockBinding(program.Id(), gl.GetUniformBlockIndex(program.Id(), "Bones"), 0);
+    return &program;
   }
 
   void FreeMesh(GpuMesh& mesh) {
@@ -507,10 +523,10 @@ struct Renderer::Impl {
       positions[i] = glm::vec4(look.points[i].position, 1.0f / (radius * radius));
       colours[i] = look.points[i].colour;
     }
-    gl.Uniform4fv(program.Location("u_point_position[0]"), Look::kMaxPointLights,
-                  glm::value_ptr(positions[0]));
-    gl.Uniform3fv(program.Location("u_point_colour[0]"), Look::kMaxPointLights, glm::value_ptr(colours[0]));
-    gl.Uniform1i(program.Location("u_point_count"), points);
+    if (points > 0) {
+      gl.Uniform4fv(program.Location("u_point_position[0]"), points, glm::value_ptr(positions[0]));
+      gl.Uniform3fv(program.Location("u_point_colour[0]"), points, glm::value_ptr(colours[0]));
+    }
     gl.Uniform1i(program.Location("u_albedo"), 0);
   }
 
@@ -561,11 +577,14 @@ struct Renderer::Impl {
                      [](const PartDraw& a, const PartDraw& b) { return a.depth > b.depth; });
 
     std::array<bool, 32> ready{};
+    const int point_lights = std::clamp(frame.look.point_count, 0, Look::kMaxPointLights);
     const auto draw_parts = [&](const std::vector<PartDraw>& parts) {
       int current = -1;
       const MeshDraw* current_draw = nullptr;
       for (const PartDraw& p : parts) {
-        ShaderProgram& program = lit[p.program];
+        ShaderProgram* built = LitProgram(p.program, point_lights);
+        if (built == nullptr) continue;
+        ShaderProgram& program = *built;
         if (!ready[p.program]) {
           SetLook(program, frame.look, camera.position, view_proj);
           ready[p.program] = true;

@@ -9,6 +9,10 @@
 #include <map>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/live_components.h"
@@ -84,6 +88,79 @@ class SceneDrawing::Target {
 
 namespace {
 
+// How much of a light can reach what a view sees: its brightest channel as it falls off (as the
+// lit programs have it) over the distance to the view's volume, 0 inside it. The volume is taken
+// as the screen's; the distance is the farthest any one of its faces leaves the light outside,
+// which is never more than the true one.
+float Reach(const PointLight& light, const std::vector<View>& views) {
+  const float aspect = Application::ScreenHeight() > 0
+                           ? float(Application::ScreenWidth()) / float(Application::ScreenHeight())
+                           : 16.0f / 9.0f;
+  float reach = 0;
+  for (const View& view : views) {
+    const glm::mat4 m = view.ProjectionMatrix(aspect * view.viewport.z / std::max(view.viewport.w, 1e-3f)) *
+                        view.ViewMatrix();
+    const glm::vec4 r0 = glm::row(m, 0), r1 = glm::row(m, 1), r2 = glm::row(m, 2), r3 = glm::row(m, 3);
+    float outside = 0;
+    for (const glm::vec4& plane : {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2}) {
+      const float length = glm::length(glm::vec3(plane));
+      if (length < 1e-9f) continue;
+      outside = std::max(outside, -(glm::dot(glm::vec3(plane), light.position) + plane.w) / length);
+    }
+    const float radius = std::max(light.radius, 1e-3f);
+    const float falloff = 1 + 3 * outside * outside / (radius * radius);
+    reach = std::max(reach, std::max({light.colour.r, light.colour.g, light.colour.b}) / falloff);
+  }
+  return reach;
+}
+
+}  // namespace
+
+// The look's few light slots go to the lights that reach the view most, the scene's order
+// deciding between equals; one too faint to show anywhere in view takes none, and lights all but
+// in one place share one. The programs light every pixel with every slot, so another room's
+// candles would cost as much as the ones in view, and could leave these out.
+void ChooseLights(const std::vector<View>& views, const std::vector<PointLight>& given, Look& look) {
+  constexpr float kFaint = 0.001f;  // linear light: under half a step of the picture in the dark
+  // Lights this near one another, for their radii, light everything as one would: the flames of
+  // a candlestick take one slot between them.
+  constexpr float kOneLightWithin = 0.1f;
+  std::vector<PointLight> lights;
+  std::vector<float> weights;
+  for (const PointLight& light : given) {
+    const float weight = std::max({light.colour.r, light.colour.g, light.colour.b, 1e-6f});
+    auto near = std::find_if(lights.begin(), lights.end(), [&](const PointLight& other) {
+      return glm::distance(other.position, light.position) <
+             kOneLightWithin * std::min(other.radius, light.radius);
+    });
+    if (near == lights.end()) {
+      lights.push_back(light);
+      weights.push_back(weight);
+      continue;
+    }
+    float& sum = weights[std::size_t(near - lights.begin())];
+    near->position = (near->position * sum + light.position * weight) / (sum + weight);
+    near->radius = (near->radius * sum + light.radius * weight) / (sum + weight);
+    near->colour += light.colour;
+    sum += weight;
+  }
+  std::vector<std::pair<float, const PointLight*>> ranked;
+  for (const PointLight& light : lights) {
+    const float reach = Reach(light, views);
+    if (reach >= kFaint) ranked.push_back({reach, &light});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  look.point_count = int(std::min<std::size_t>(ranked.size(), Look::kMaxPointLights));
+  // In the scene's order, whatever their rank.
+  std::vector<const PointLight*> chosen;
+  for (int i = 0; i < look.point_count; ++i) chosen.push_back(ranked[std::size_t(i)].second);
+  std::sort(chosen.begin(), chosen.end());
+  for (int i = 0; i < look.point_count; ++i) look.points[std::size_t(i)] = *chosen[std::size_t(i)];
+}
+
+namespace {
+
 std::vector<SceneDrawing*>& LiveDrawings() {
   static std::vector<SceneDrawing*> live;
   return live;
@@ -114,13 +191,12 @@ SceneFrame SceneDrawing::Gather() {
   }
   const std::vector<SceneLook*> looks = LiveComponents<SceneLook>();
   if (!looks.empty()) scene.frame.look = looks.front()->MakeLook();
+  std::vector<PointLight> lights;
   for (const PointLightSource* light : LiveComponents<PointLightSource>()) {
-    Look& look = scene.frame.look;
-    if (look.point_count >= Look::kMaxPointLights) break;
     if (light->Intensity <= 0) continue;
-    look.points[look.point_count++] = {light->GetTransform().Position(), light->Colour * light->Intensity,
-                                       light->Radius};
+    lights.push_back({light->GetTransform().Position(), light->Colour * light->Intensity, light->Radius});
   }
+  ChooseLights(scene.frame.views, lights, scene.frame.look);
   for (const Drawable* drawable : LiveComponents<Drawable>()) {
     const auto& component = dynamic_cast<const Component&>(*drawable);
     if (seen.Contains(component.GetObject().Layer())) drawable->Collect(scene);

@@ -13,6 +13,9 @@ class Platform;
 
 namespace engine {
 
+// Gives the look's light slots to the lights that reach the views most (see scene_drawing.cpp).
+void ChooseLights(const std::vector<View>& views, const std::vector<PointLight>& lights, Look& look);
+
 // Puts the live scenes on screen: the enabled cameras by depth, the scene's look and every
 // active drawable that some camera's culling mask sees, drawn by a renderer kept for each
 // graphics context. A context handed in must outlive this object.

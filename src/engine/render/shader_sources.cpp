@@ -17,12 +17,16 @@ uniform vec3 u_key_direction, u_key_colour;
 uniform vec3 u_pool_centre, u_pool_scale;  // scale: 1 / radius per axis
 uniform vec3 u_lamp_position, u_lamp_colour;
 uniform vec3 u_rim_direction, u_rim_colour;
-uniform vec4 u_point_position[4];  // xyz, 1 / radius squared
-uniform vec3 u_point_colour[4];
-uniform int u_point_count;
+// A program is built for each number of point lights, POINT_LIGHTS: a software rasteriser works
+// out every light a program names, there or not, for every pixel, so unused slots would cost as
+// much as lit ones.
+#if POINT_LIGHTS > 0
+uniform vec4 u_point_position[POINT_LIGHTS];  // xyz, 1 / radius squared
+uniform vec3 u_point_colour[POINT_LIGHTS];
+#endif
 
 #define POINT_LIGHT(i)                                                                             \
-  if ((i) < u_point_count) {                                                                       \
+  {                                                                                                \
     vec3 to_point = u_point_position[i].xyz - p;                                                   \
     float falloff = dot(to_point, to_point) * u_point_position[i].w;                               \
     lamp += u_point_colour[i] * Wrapped(dot(n, normalize(to_point)), 0.5) / (1.0 + 3.0 * falloff); \
@@ -56,15 +60,17 @@ vec3 LightSurface(vec3 p, vec3 n, vec3 colour, vec3 baked, vec3 material, out ve
   to_lamp *= inversesqrt(max(lamp_distance2, 1e-6));
   vec3 lamp = u_lamp_colour * Wrapped(dot(n, to_lamp), 0.4) / (1.0 + 0.75 * lamp_distance2) *
               (0.15 + 0.85 * baked.z);
-#ifdef PER_PIXEL
-  // A software rasteriser fetches every uniform of a fragment lane by lane: only the lights
-  // there are.
-  for (int i = 0; i < u_point_count; ++i) POINT_LIGHT(i)
-#else
-  // Constant indices let a vertex read the arrays once for all lanes.
+  // Constant indices let every lane read the arrays at once.
+#if POINT_LIGHTS > 0
   POINT_LIGHT(0)
+#endif
+#if POINT_LIGHTS > 1
   POINT_LIGHT(1)
+#endif
+#if POINT_LIGHTS > 2
   POINT_LIGHT(2)
+#endif
+#if POINT_LIGHTS > 3
   POINT_LIGHT(3)
 #endif
 
@@ -248,8 +254,8 @@ void main() {
 }
 )";
 
-std::string Defines(bool per_pixel, bool skinned, bool glossy) {
-  std::string defines;
+std::string Defines(bool per_pixel, bool skinned, bool glossy, int point_lights) {
+  std::string defines = "#define POINT_LIGHTS " + std::to_string(point_lights) + "\n";
   if (per_pixel) defines += "#define PER_PIXEL\n";
   if (skinned) defines += "#define SKINNED\n";
   if (glossy) defines += "#define GLOSSY\n";
@@ -258,18 +264,19 @@ std::string Defines(bool per_pixel, bool skinned, bool glossy) {
 
 }  // namespace
 
-std::string ShaderSources::LitVertex(bool per_pixel, bool skinned, bool glossy, bool two_bones) {
+std::string ShaderSources::LitVertex(int point_lights, bool per_pixel, bool skinned, bool glossy,
+                                     bool two_bones) {
   std::string source(kHeader);
-  source += Defines(per_pixel, skinned, glossy);
+  source += Defines(per_pixel, skinned, glossy, point_lights);
   if (two_bones) source += "#define TWO_BONES\n";
   if (!per_pixel) source += kLight;
   source += kLitVertexMain;
   return source;
 }
 
-std::string ShaderSources::LitFragment(bool per_pixel, bool textured, bool glossy) {
+std::string ShaderSources::LitFragment(int point_lights, bool per_pixel, bool textured, bool glossy) {
   std::string source(kHeader);
-  source += Defines(per_pixel, false, glossy);
+  source += Defines(per_pixel, false, glossy, point_lights);
   if (textured) source += "#define TEXTURED\n";
   if (per_pixel) source += kLight;
   source += kFinish;
