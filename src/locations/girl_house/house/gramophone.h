@@ -46,7 +46,8 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   Ref<Animator> PlastinkoRot;
   Ref<Object> TargetPlastinko;
   Ref<Object> TargetSleep;
-  Ref<Object> Notes;  // music notes floating from the horn, shown while the record plays
+  Ref<Object> Notes;   // music notes floating from the horn, shown while the record plays
+  Ref<Animator> Horn;  // the horn: it bounces at each winding and sways while the tune plays
   int maxClicks = kMaxClicks;
 
   bool Clickable() const { return clickable; }
@@ -69,6 +70,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
     d.Field("TargetPlastinko", &G::TargetPlastinko);
     d.Field("TargetSleep", &G::TargetSleep);
     d.Field("Notes", &G::Notes);
+    d.Field("Horn", &G::Horn);
   }
 
  private:
@@ -84,6 +86,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   void Needle();
   void PlaceAt(const Ref<Object>& target);
   void SetSpeed(float speed);
+  void BounceHorn();
   Task ChangePlastinko();
   Task Remind();
   Task WaitForEndAnim();
