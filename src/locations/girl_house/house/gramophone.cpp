@@ -182,10 +182,8 @@ Task Gramophone::WaitForNextIteraction() {
 void Gramophone::OnStartSleep() {
   PlaceAt(TargetSleep);
   music = AudioControllerBase::PlayMusic("kovboy", kBedtimeVolume, true);
-  if (Horn) {
-    Horn->SetSpeed(kNotesBaseSpeed);
-    Horn->Play("Sway");
-  }
+  if (Horn) Horn->Play("Sway");
+  SetSpeed(kBedtimeSpeed);
 }
 
 void Gramophone::OnClickedAllBook() { voice_reminder = StartTask(ASleepRemind()); }

@@ -22,6 +22,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   static constexpr float kPitchStep = 0.25f;  // the record starts at a quarter of its pitch
   static constexpr float kWindingVolume = 0.6f;
   static constexpr float kBedtimeVolume = 0.3f;
+  static constexpr float kBedtimeSpeed = 0.5f;  // the record turns slowly for the soft bedtime tune
   static constexpr float kMusicFade = 4;
   static constexpr float kRecordToPlace = 4;
   static constexpr float kFirstRemind = 2;
