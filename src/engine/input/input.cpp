@@ -85,11 +85,11 @@ const Input::Pointer* Input::Primary() const {
 }
 
 bool Input::KeyDown(platform::Key key) const {
-  return std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
+  return !pointers_held_ && std::find(pressed_.begin(), pressed_.end(), key) != pressed_.end();
 }
 
 bool Input::KeyHeld(platform::Key key) const {
-  return std::find(held_.begin(), held_.end(), key) != held_.end();
+  return !pointers_held_ && std::find(held_.begin(), held_.end(), key) != held_.end();
 }
 
 }  // namespace engine

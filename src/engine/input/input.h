@@ -29,8 +29,9 @@ class Input {
   const std::vector<Pointer>& Pointers() const;
   // The primary pointer: the first finger or the mouse, also after it was released this frame.
   const Pointer* Primary() const;
-  // While held (a film plays), the scene is shown no pointers. They are still followed, so a
-  // finger that went down meanwhile reads as down but never as pressed once the hold ends.
+  // While held (a film plays full screen), the scene is shown no pointers and no keys: the film
+  // takes them, as the back key. Pointers are still followed, so a finger that went down
+  // meanwhile reads as down but never as pressed once the hold ends.
   void SetPointersHeld(bool held) { pointers_held_ = held; }
   bool PointersHeld() const { return pointers_held_; }
   bool KeyDown(platform::Key key) const;  // went down this frame

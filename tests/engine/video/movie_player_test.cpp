@@ -43,6 +43,10 @@ class MoviePlayerTest : public ::testing::Test {
   void PressPointer() {
     engine_.Platform().GetInput().Push({.type = platform::InputEvent::Type::PointerDown, .x = 5, .y = 5});
   }
+  void PressBack() {
+    engine_.Platform().GetInput().Push(
+        {.type = platform::InputEvent::Type::KeyDown, .key = platform::Key::Back});
+  }
 
   testing::SteppedEngine engine_{/*record_audio=*/true};
   MoviePlayer& player_ = MoviePlayer::Get();
@@ -68,6 +72,8 @@ TEST_F(MoviePlayerTest, PlaysToItsEndWhileGameTimeStandsStillThenGivesTimeBack) 
     Overlay overlay;
     if (!player_.ShowIn(overlay)) break;
     EXPECT_EQ(Input::Get().Primary(), nullptr) << "the scene sees no pointer during the film";
+    if (frames == 10) PressBack();
+    EXPECT_FALSE(Input::Get().KeyDown(platform::Key::Back)) << "nor the back key, frame " << frames;
     EXPECT_FLOAT_EQ(overlay.full_screen_aspect, 64.0f / 48.0f);
     const int index = ShownIndex(overlay);
     EXPECT_GE(index, last_index) << "frame " << frames;
@@ -85,6 +91,9 @@ TEST_F(MoviePlayerTest, PlaysToItsEndWhileGameTimeStandsStillThenGivesTimeBack) 
   EXPECT_GT(Time::Now(), game_now);
   ASSERT_NE(Input::Get().Primary(), nullptr) << "the finger that went down meanwhile is seen again";
   EXPECT_FALSE(Input::Get().Primary()->pressed);
+  PressBack();
+  engine_.Frames(1);
+  EXPECT_TRUE(Input::Get().KeyDown(platform::Key::Back)) << "the back key is seen again after the film";
   EXPECT_EQ(SoundSystem::GetMixer().StreamCount(), 0u);
 
   // The film's tone went through the mixer: 440 Hz, twice as loud on the left.
