@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/animation/animator.h"
+#include "engine/animation/state_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -92,6 +93,15 @@ class InteractiveObject_Bed : public Component {
 
  private:
   void OnClickDone() { scared = true; }
+};
+
+// Counts the girl's jumps on her state machine's integer "Jumps" as each jump begins, so that her
+// controller can follow every jump with a little act of its own before her bed-idle comes back.
+class CountBedJumps : public StateBehaviour {
+ public:
+  void OnStateEnter(Animator& animator) override {
+    animator.SetInteger("Jumps", animator.GetInteger("Jumps") + 1);
+  }
 };
 
 // The girl's pencil: its clips carry the same drawing events as hers, and they ask nothing of it.
