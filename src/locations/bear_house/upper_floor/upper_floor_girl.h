@@ -32,6 +32,8 @@ class GameCharacter_Pirta_SecondFlour : public GameCharacter {
   void OnDrawingStartAnimEvent() {}
   void OnDrawingEndAnimEvent() {}
   void OnZhivopisStartAnimEvent();
+  // Puts her finished painting up on the easel in place of the sheet she draws on.
+  void ShowPainting();
   void OnZhivopisEndAnimEvent() {}
   void OnStartBedIdleAnimEvent();
   void OnEndBedIdleAnimEvent() { enableToClick = true; }
