@@ -108,6 +108,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Dragable_Nut>("InteractiveObject_Dragable_Nut");
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
+  r.Register<PhotoRubHint>("PhotoRubHint");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
@@ -159,6 +160,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_TV_LivingRoom>("InteractiveObject_TV_LivingRoom");
   r.Register<LivingRoomTvScreen>("LivingRoomTvScreen");
   r.Register<InteractiveObject_Lamp_FirstFlour>("InteractiveObject_Lamp_FirstFlour");
+  r.Register<LampStandIn>("LampStandIn");
   r.Register<SceneManager_PirtaHouse>("SceneManager_PirtaHouse");
   r.Register<SceneManager_Bathroom>("SceneManager_Bathroom");
   r.Register<GameCharacter_Tovelina>("GameCharacter_Tovelina");
