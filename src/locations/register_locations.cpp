@@ -108,6 +108,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Dragable_Nut>("InteractiveObject_Dragable_Nut");
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
+  r.Register<PhotoRubHint>("PhotoRubHint");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
@@ -142,6 +143,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<GameCharacter_Pirta_SecondFlour>("GameCharacter_Pirta_SecondFlour");
   r.Register<InteractiveObject_Bed>("InteractiveObject_Bed");
   r.Register<InteractiveObject_Pencil>("InteractiveObject_Pencil");
+  StateBehaviours::Get().Register<CountBedJumps>("CountBedJumps");
   r.Register<MainPictureController>("MainPictureController");
   r.Register<PictureElement>("PictureElement");
   r.Register<PictureDrawLine>("PictureDrawLine");
