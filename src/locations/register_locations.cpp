@@ -159,6 +159,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_TV_LivingRoom>("InteractiveObject_TV_LivingRoom");
   r.Register<LivingRoomTvScreen>("LivingRoomTvScreen");
   r.Register<InteractiveObject_Lamp_FirstFlour>("InteractiveObject_Lamp_FirstFlour");
+  r.Register<LampStandIn>("LampStandIn");
   r.Register<SceneManager_PirtaHouse>("SceneManager_PirtaHouse");
   r.Register<SceneManager_Bathroom>("SceneManager_Bathroom");
   r.Register<GameCharacter_Tovelina>("GameCharacter_Tovelina");

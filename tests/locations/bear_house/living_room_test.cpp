@@ -278,6 +278,21 @@ TEST_F(LivingRoomTest, LampAnswersOnePressAndOnlyOnceTheTvIsOff) {
   EXPECT_GT(fade->GetA(), 0.6f);
 }
 
+TEST_F(LivingRoomTest, TheLampsStandInStaysUntilTheLampIsShownAndThenGoesForGood) {
+  Object* lamp_object = Object::Create("Lamp");
+  lamp_object->SetActive(false);
+  Object* stand_in = Object::Create("LampStandIn");
+  stand_in->AddComponent<LampStandIn>()->Lamp = Ref<Object>(lamp_object);
+  driver.Frames(3);
+  EXPECT_TRUE(stand_in->ActiveSelf()) << "the room shows a lamp while the story keeps its own";
+  lamp_object->SetActive(true);
+  driver.Frames(1);
+  EXPECT_FALSE(stand_in->ActiveSelf()) << "never two lamps in one place";
+  lamp_object->SetActive(false);
+  driver.Frames(2);
+  EXPECT_FALSE(stand_in->ActiveSelf());
+}
+
 TEST_F(LivingRoomTest, RevisitShowsTheSleepingRoomAndLeaves) {
   World::Get().Destroy(lodge->GetObject());
   World::Get().Destroy(bear->GetObject());

@@ -43,4 +43,8 @@ void Lamp::OnPointerDown(PointerEventData&) {
   StopAllTasks();
 }
 
+void LampStandIn::OnUpdate() {
+  if (Lamp && Lamp->ActiveInHierarchy()) GetObject().SetActive(false);
+}
+
 }  // namespace engine

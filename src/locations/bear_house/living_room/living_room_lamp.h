@@ -30,4 +30,19 @@ class InteractiveObject_Lamp_FirstFlour : public InteractiveObject, public Point
   Task Hint();
 };
 
+// The lamp as the room shows it before the story brings it in: it stands in the lamp's place from
+// the first view on, so that the lamp never appears from nowhere, and puts itself away in the
+// frame in which the real lamp is shown.
+class LampStandIn : public Component {
+ public:
+  Ref<Object> Lamp;
+
+  void OnUpdate() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Lamp", &LampStandIn::Lamp);
+  }
+};
+
 }  // namespace engine
