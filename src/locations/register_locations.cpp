@@ -108,6 +108,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Dragable_Nut>("InteractiveObject_Dragable_Nut");
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
+  r.Register<PhotoRubHint>("PhotoRubHint");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");

@@ -356,6 +356,23 @@ TEST_F(PigTest, SheScrubsWithTheSpongeAloneAndPutsItDownAfterHerNod) {
   EXPECT_FALSE(sponge->ActiveSelf()) << "nor for a towel";
 }
 
+TEST_F(PigTest, WhatSheHoldsGoesAtHerNodsEndAndWhatSheWearsWhenSheComesOut) {
+  Object* bottle = Object::Create("Bottle");
+  Object* towel = Object::Create("Towel");
+  pig->InPaws = {Ref<Object>(bottle)};
+  pig->Wearing = {Ref<Object>(towel)};
+  pig->OnEndAgreeAnimEvent();
+  EXPECT_FALSE(bottle->ActiveSelf());
+  EXPECT_TRUE(towel->ActiveSelf()) << "she keeps the towel on in the bath";
+  house->isReadyBathItems = true;
+  house->EndTowel();
+  house->EndTowel();  // the second towel: out of the bath
+  driver.Seconds(GameCharacter_Tovelina::kNodToHide + GameCharacter_Tovelina::kTurbanDelay - 0.2f);
+  EXPECT_TRUE(towel->ActiveSelf()) << "until she rises in her turban";
+  driver.Seconds(0.3);
+  EXPECT_FALSE(towel->ActiveSelf());
+}
+
 TEST_F(PigTest, OwnPoseStaysAtTheCarriersOrigin) {
   pig->GetTransform().SetLocalPosition({0.3f, 0, 0});
   pig->GetTransform().SetLocalEuler({0, 40, 0});
@@ -417,6 +434,32 @@ TEST_F(BathItemTest, AfterTwoRightItemsEveryItemIsInert) {
   Tap(2);
   EXPECT_EQ(Raised("wrong"), 0);
   house->StopAllTasks();
+}
+
+TEST_F(BathItemTest, ARightItemIsSeenToFlyFromWhereItStoodToThePig) {
+  Object* held = Object::Create("Bottle");
+  held->SetActive(false);
+  held->GetTransform().SetPosition({0, 2, 0});
+  Object* body = Object::Create("Body");
+  body->SetParent(held, false);
+  auto* flight = body->AddComponent<SettleAfterJump>();
+  items[0]->UseAt = Ref<SettleAfterJump>(flight);
+  items[0]->GetTransform().SetPosition({3, 0.5f, 0});
+  items[2]->UseAt = Ref<SettleAfterJump>(flight);
+  house->StartDragBathItems();
+  driver.Seconds(3.1);
+  Tap(2);
+  EXPECT_FALSE(held->ActiveSelf()) << "a wrong item stays where it is";
+  driver.Seconds(3.1);
+  Tap(0);
+  ASSERT_TRUE(held->ActiveSelf()) << "what she holds shows with it";
+  driver.Frames(1);
+  EXPECT_TRUE(flight->Flying());
+  EXPECT_GT(glm::distance(body->GetTransform().Position(), glm::vec3(0, 2, 0)), 1.5f)
+      << "it sets off from the shelf";
+  driver.Seconds(flight->Duration + 0.2f);
+  EXPECT_FALSE(flight->Flying());
+  EXPECT_LT(glm::distance(body->GetTransform().Position(), glm::vec3(0, 2, 0)), 0.01f) << "and lands at her";
 }
 
 // The book on its own, with its animator.

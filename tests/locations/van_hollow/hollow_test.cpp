@@ -363,6 +363,31 @@ TEST_F(PhotoTest, CleanPhotoFliesHomeWithItsOwnAngles) {
   EXPECT_NEAR(photos[0]->GetTransform().Euler().y, 10, 1e-3);
 }
 
+// The rubbing hand comes out only while a photograph waits, rubbed by no finger, before the camera.
+TEST_F(PhotoTest, RubHintShowsOnlyWhileTheDustWaitsForAFinger) {
+  Object* hint = Object::Create("RubHint");
+  Object* hand = Object::Create("Hand");
+  hand->SetParent(hint, false);
+  auto* rub = hint->AddComponent<PhotoRubHint>();
+  rub->Photos = {Ref<InteractiveObject_PhotoCard>(photos[0]), Ref<InteractiveObject_PhotoCard>(photos[1])};
+  rub->Hand = Ref<Object>(hand);
+  driver.Frames(2);
+  EXPECT_FALSE(hand->ActiveSelf()) << "nothing is out";
+  hollow->FirstSquirrelSleaped();
+  Tap(1);
+  ASSERT_TRUE(RunUntil([&] { return masks[1]->isEnabled; }, 2));
+  EXPECT_FALSE(hand->ActiveSelf()) << "the dust has only just come";
+  ASSERT_TRUE(RunUntil([&] { return hand->ActiveSelf(); }, rub->Delay + 0.1));
+  driver.Platform().GetInput().Push({platform::InputEvent::Type::PointerDown, 0, 5, 5});
+  driver.Frames(1);
+  EXPECT_FALSE(hand->ActiveSelf()) << "a finger is rubbing";
+  driver.Platform().GetInput().Push({platform::InputEvent::Type::PointerUp, 0, 5, 5});
+  ASSERT_TRUE(RunUntil([&] { return hand->ActiveSelf(); }, rub->Delay + 0.1));
+  masks[1]->CleaningEnd();
+  driver.Frames(1);
+  EXPECT_FALSE(hand->ActiveSelf()) << "clean, it flies home";
+}
+
 // The lamp and the calendar.
 class LampTest : public HollowTest {
  protected:

@@ -166,7 +166,7 @@ goat_yard_moments() {
 hollow_moments() {
   check_story "$stories/hollow_easy.play" "$1" \
     bucket=MushroomRed,Acorn,Hazelnut,MushroomPlum,Bucket,Calendar,UIBtnBack \
-    photos=PhotoBear,PhotoHare,PhotoGirl,PhotoTiger,UIBtnBack \
+    photos=PhotoBear,PhotoHare,PhotoGirl,PhotoTiger,UIBtnBack rub=DustBear \
     lamp=Lamp,UIBtnBack
 }
 

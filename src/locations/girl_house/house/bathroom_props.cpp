@@ -30,6 +30,16 @@ void ChooseInput(Ref<DragableObjectComponent>& drag, Ref<ClickableComponent>& cl
   if (!clickable && add_click) clickable = object.AddComponent<ClickableComponent>();
   click = clickable;
 }
+
+// Shows the drawing of a given thing at the pig, with everything that holds it, and flies it there
+// from where the thing itself was seen.
+void ShowUse(const Ref<SettleAfterJump>& use, const Object& from) {
+  if (!use) return;
+  for (Object* holder = &use->GetObject(); holder; holder = holder->Parent())
+    if (!holder->ActiveSelf()) holder->SetActive(true);
+  const Transform& seen = from.GetTransform();
+  use->FlyFrom(seen.Position(), seen.Rotation(), seen.LossyScale());
+}
 }  // namespace
 
 void BathItem::OnStart() {
@@ -105,6 +115,7 @@ void BathItem::Given() {
   }
   Unsubscribe();
   house->CompleteDragBathItem(isShampoo);
+  ShowUse(UseAt, GetObject());
   GetObject().SetActive(false);
 }
 
@@ -164,6 +175,7 @@ void Towel::Given() {
     house->OnStartTowel.Remove(this, &Towel::OnStartTowel);
     house->EndTowel();
   }
+  ShowUse(UseAt, GetObject());
   GetObject().SetActive(false);
 }
 

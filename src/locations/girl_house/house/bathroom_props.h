@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/animation/settle_after_jump.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/particle_emitter.h"
@@ -12,7 +13,8 @@ namespace engine {
 // A bottle or a toy on the bathroom shelf. The pig wants two of them (one the shampoo): by the
 // skill the child drags one onto the pig or taps it. A right one goes to the pig and is gone; a
 // wrong one stays, and the pig shakes its head. The items lock for a few seconds whenever the
-// pig is busy, and the right ones pulse now and then while they wait.
+// pig is busy, and the right ones pulse now and then while they wait. A right one given is seen
+// to fly from where it was into the pig's paws, where she uses it (`UseAt`).
 class InteractiveObject_BathItem : public Component {
  public:
   static constexpr float kLock = 3;
@@ -21,6 +23,9 @@ class InteractiveObject_BathItem : public Component {
 
   bool isRightItem = false;
   bool isShampoo = false;
+  // The drawing of this thing at the pig, on a child of what she holds: shown, with what holds
+  // it, when the thing is given, and flown there from where the thing was seen.
+  Ref<SettleAfterJump> UseAt;
 
   bool CanClick() const { return canClick; }
 
@@ -31,6 +36,7 @@ class InteractiveObject_BathItem : public Component {
   static void Describe(D& d) {
     d.Field("isRightItem", &InteractiveObject_BathItem::isRightItem);
     d.Field("isShampoo", &InteractiveObject_BathItem::isShampoo);
+    d.Field("UseAt", &InteractiveObject_BathItem::UseAt);
   }
 
  private:
@@ -54,12 +60,15 @@ class InteractiveObject_BathItem : public Component {
 };
 
 // A towel on the rail: once the pig is done with the bath it waits to be handed over, dragged
-// onto the pig or tapped by the skill. The second towel ends the bath.
+// onto the pig or tapped by the skill. The second towel ends the bath. A towel given is seen to
+// fly to the pig (`UseAt`, as a bath item's).
 class InteractiveObject_Towel : public Component {
  public:
   static constexpr float kFirstWait = 2;
   static constexpr int kPulseFrom = 5;  // whole seconds, the upper bound excluded
   static constexpr int kPulseTo = 8;
+
+  Ref<SettleAfterJump> UseAt;
 
   bool CanClick() const { return _canClick; }
 
@@ -67,7 +76,9 @@ class InteractiveObject_Towel : public Component {
   void OnDestroy() override { StopAllTasks(); }
 
   template <class D>
-  static void Describe(D&) {}
+  static void Describe(D& d) {
+    d.Field("UseAt", &InteractiveObject_Towel::UseAt);
+  }
 
  private:
   void OnStartTowel();

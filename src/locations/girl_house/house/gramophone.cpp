@@ -57,7 +57,14 @@ void Gramophone::SetSpeed(float speed) {
     if (auto* notes = Notes->GetComponent<Animator>()) notes->SetSpeed(lively);
     if (!notes_size_) notes_size_ = Notes->GetTransform().LocalScale();
     Notes->GetTransform().SetLocalScale(*notes_size_ * lively);
+    if (Horn) Horn->SetSpeed(lively);
   }
+}
+
+void Gramophone::BounceHorn() {
+  if (!Horn) return;
+  Horn->SetSpeed(1);
+  Horn->Play("Bob");
 }
 
 void Gramophone::OnUpdate() {
@@ -104,6 +111,7 @@ void Gramophone::OnPointerDown(PointerEventData&) {
     voice_reminder = 0;
     if (House* house = House::Instance()) house->TurnOffGramophone();
     SetSpeed(0);
+    if (Horn) Horn->Play("Idle");
     Sound("pictureComplete");
     music.Stop(kMusicFade);
     return;
@@ -117,10 +125,12 @@ void Gramophone::OnPointerDown(PointerEventData&) {
   clickable = false;
   ++clickCount;
   if (clickCount == 1) {
+    BounceHorn();
     StartTask(WaitForEndAnim());
     return;
   }
   SetSpeed(0);  // the record stands while the tune is paused
+  BounceHorn();
   StartTask(WaitForNextIteraction());
   if (House* house = House::Instance()) house->ClickOnGramopone(clickCount);
 }
@@ -172,6 +182,8 @@ Task Gramophone::WaitForNextIteraction() {
 void Gramophone::OnStartSleep() {
   PlaceAt(TargetSleep);
   music = AudioControllerBase::PlayMusic("kovboy", kBedtimeVolume, true);
+  if (Horn) Horn->Play("Sway");
+  SetSpeed(kBedtimeSpeed);
 }
 
 void Gramophone::OnClickedAllBook() { voice_reminder = StartTask(ASleepRemind()); }
@@ -184,11 +196,13 @@ Task Gramophone::ASleepRemind() {
   clickable = true;
   readyToTurnOff = true;
   Attention();
+  BounceHorn();
   for (;;) {
     co_await Seconds(kRemindPeriod);
     Needle();
     if (House* house = House::Instance()) house->TovelinoAwake();
     Attention();
+    BounceHorn();
     co_await Seconds(kWakeLinePause);
     DelayedCallHandler::Invoke([] { AudioControllerBase::PlayVoice("m-41"); }, kWakeLineDelay);
   }

@@ -22,6 +22,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   static constexpr float kPitchStep = 0.25f;  // the record starts at a quarter of its pitch
   static constexpr float kWindingVolume = 0.6f;
   static constexpr float kBedtimeVolume = 0.3f;
+  static constexpr float kBedtimeSpeed = 0.5f;  // the record turns slowly for the soft bedtime tune
   static constexpr float kMusicFade = 4;
   static constexpr float kRecordToPlace = 4;
   static constexpr float kFirstRemind = 2;
@@ -46,7 +47,8 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   Ref<Animator> PlastinkoRot;
   Ref<Object> TargetPlastinko;
   Ref<Object> TargetSleep;
-  Ref<Object> Notes;  // music notes floating from the horn, shown while the record plays
+  Ref<Object> Notes;   // music notes floating from the horn, shown while the record plays
+  Ref<Animator> Horn;  // the horn: it bounces at each winding and sways while the tune plays
   int maxClicks = kMaxClicks;
 
   bool Clickable() const { return clickable; }
@@ -69,6 +71,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
     d.Field("TargetPlastinko", &G::TargetPlastinko);
     d.Field("TargetSleep", &G::TargetSleep);
     d.Field("Notes", &G::Notes);
+    d.Field("Horn", &G::Horn);
   }
 
  private:
@@ -84,6 +87,7 @@ class InteractiveObject_Gramophone : public Component, public PointerDownHandler
   void Needle();
   void PlaceAt(const Ref<Object>& target);
   void SetSpeed(float speed);
+  void BounceHorn();
   Task ChangePlastinko();
   Task Remind();
   Task WaitForEndAnim();

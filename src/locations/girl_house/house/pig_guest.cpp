@@ -277,8 +277,17 @@ void Pig::OnStartAgreeAnimEvent() {
     remind = AudioController::PlaySound("tovelina_bath_agree", StreamGroup::FX, 0.4f, false);
 }
 
-void Pig::OnEndAgreeAnimEvent() {
+void Pig::PutAway(bool worn) {
   if (Sponge) Sponge->SetActive(false);
+  for (const Ref<Object>& held : InPaws)
+    if (held) held->SetActive(false);
+  if (!worn) return;
+  for (const Ref<Object>& held : Wearing)
+    if (held) held->SetActive(false);
+}
+
+void Pig::OnEndAgreeAnimEvent() {
+  PutAway(false);
   House* house = House::Instance();
   if (!agree || !house || house->isReadyBathItems) return;
   house->StartBubbles();
@@ -319,6 +328,7 @@ Task Pig::StartAwayAnim() {
   co_await Seconds(kNodToHide);
   Trigger("Hide");
   co_await Seconds(kTurbanDelay);
+  PutAway(true);
   if (Turban) Turban->SetActive(true);
   water.Stop();
   Play("Bath_Out_Walk");

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "content/sound/playing_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
@@ -45,6 +47,11 @@ class GameCharacter_Tovelina : public Component {
   Ref<Object> TargetBathroom3;
   Ref<Object> TargetSleep;
   Ref<Object> Sponge;  // the sponge in her paw, scrubbing while she agrees to it
+  // What the child handed her, seen with her (the bath things and towels show themselves there
+  // as they are given): what she holds is put away when her nod ends, and what she wears when she
+  // comes out of the bath in her turban.
+  std::vector<Ref<Object>> InPaws;
+  std::vector<Ref<Object>> Wearing;
 
   bool Agreeing() const { return agree; }
   const PlayingSound& Reminder() const { return remind; }
@@ -109,6 +116,8 @@ class GameCharacter_Tovelina : public Component {
     d.Field("TargetBathroom3", &P::TargetBathroom3);
     d.Field("TargetSleep", &P::TargetSleep);
     d.Field("Sponge", &P::Sponge);
+    d.Field("InPaws", &P::InPaws);
+    d.Field("Wearing", &P::Wearing);
     d.Method("OnAppearAnimEvent", &P::OnAppearAnimEvent);
     d.Method("OnApearEndAnimEvent", &P::OnApearEndAnimEvent);
     d.Method("OnSneakStartAnimEvent", &P::OnSneakStartAnimEvent);
@@ -176,6 +185,7 @@ class GameCharacter_Tovelina : public Component {
   Task TovelinoAppear();
   Task WaitAndHide();
   Task StartAwayAnim();
+  void PutAway(bool worn);
 
   Ref<Animator> anim;
   PlayingSound remind;

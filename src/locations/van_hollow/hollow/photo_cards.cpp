@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/rotation.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "game/core/game_scene_manager.h"
 #include "locations/van_hollow/hollow/hollow_story.h"
@@ -121,6 +122,26 @@ void Photo::OnStartSleepState() {
   StopAllTasks();
   GetTransform().SetLocalScale({1, 1, 1});
   if (mHolePainter2* mask = Mask.Get()) mask->GetObject().SetActive(false);
+}
+
+void PhotoRubHint::OnUpdate() {
+  bool waiting = false;
+  for (const Ref<Photo>& ref : Photos) {
+    const Photo* photo = ref.Get();
+    const mHolePainter2* dust = photo ? photo->Mask.Get() : nullptr;
+    if (photo && photo->InClearState() && dust && dust->isEnabled && !dust->IsHiding()) waiting = true;
+  }
+  const Input::Pointer* finger = Input::Get().Primary();
+  if (waiting && !(finger && finger->down))
+    waited_ += Time::Delta();
+  else
+    waited_ = 0;
+  Show(waiting && waited_ >= Delay);
+}
+
+void PhotoRubHint::Show(bool shown) {
+  shown_ = shown;
+  if (Object* hand = Hand.Get(); hand && hand->ActiveSelf() != shown) hand->SetActive(shown);
 }
 
 }  // namespace engine

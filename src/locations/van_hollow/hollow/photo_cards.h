@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -67,6 +68,34 @@ class InteractiveObject_PhotoCard : public Component {
   glm::vec3 _startRot{0};
   Ref<TweenAnimation> _animation;
   Ref<ClickableComponent> _clickableComponent;
+};
+
+// A hand that shows the child how to rub: it comes out while a photograph is held up before the
+// camera with its dust waiting for a finger, and goes while the finger is down and once the dust
+// is gone. It only shows; the photographs never know of it.
+class PhotoRubHint : public Component {
+ public:
+  std::vector<Ref<InteractiveObject_PhotoCard>> Photos;
+  Ref<Object> Hand;    // shown and hidden
+  float Delay = 0.5f;  // seconds the dust waits untouched before the hand comes out
+
+  bool Shown() const { return shown_; }
+
+  void OnStart() override { Show(false); }
+  void OnUpdate() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Photos", &PhotoRubHint::Photos);
+    d.Field("Hand", &PhotoRubHint::Hand);
+    d.Field("Delay", &PhotoRubHint::Delay);
+  }
+
+ private:
+  void Show(bool shown);
+
+  float waited_ = 0;
+  bool shown_ = false;
 };
 
 }  // namespace engine
