@@ -144,6 +144,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<GameCharacter_Pirta_SecondFlour>("GameCharacter_Pirta_SecondFlour");
   r.Register<InteractiveObject_Bed>("InteractiveObject_Bed");
   r.Register<InteractiveObject_Pencil>("InteractiveObject_Pencil");
+  StateBehaviours::Get().Register<CountBedJumps>("CountBedJumps");
   r.Register<MainPictureController>("MainPictureController");
   r.Register<PictureElement>("PictureElement");
   r.Register<PictureDrawLine>("PictureDrawLine");

@@ -138,8 +138,13 @@ TEST_F(UpperFloorTest, AfterTheLastPictureTheGirlAndTheBedTakeTheirFixedPlaces) 
   for (int step : {3, 4}) {
     began.clear();
     Open(step);
+    girl->Paper = Ref<Object>(Object::Create("Paper"));
+    girl->Paper->SetActive(false);
+    girl->DrawingPaper = Ref<Object>(Object::Create("DrawingPaper"));
     driver.Seconds(0.3);
     EXPECT_FALSE(pencil->ActiveSelf());
+    EXPECT_TRUE(girl->Paper->ActiveSelf()) << "her painting stays up on the easel";
+    EXPECT_FALSE(girl->DrawingPaper->ActiveSelf());
     EXPECT_EQ(girl_root->GetTransform().LocalPosition(), UpperFloor::kGirlOnBed);
     EXPECT_LT(glm::distance(bed_root->GetTransform().Position(), UpperFloor::kBedPlace), 1e-5f);
     EXPECT_LT(glm::length(bed_root->GetTransform().Euler()), 1e-4f);

@@ -9,6 +9,7 @@
 #include "content/sound/sound_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/settle_after_jump.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
@@ -205,6 +206,29 @@ TEST_F(VanBodyTest, SausagesWaitWhileTheWolfEats) {
   wolf->FeedMeAnimEvent();  // he asks for the next
   Tap(second);
   EXPECT_EQ(body->eatenSousegesCount, 2);
+}
+
+TEST_F(VanBodyTest, AnEatenSausageIsSeenToFlyFromWhereItLayIntoHisPaws) {
+  // The sausage in his paws, whose drawing settles after a jump.
+  Object* paw = Object::Create("PawSausage");
+  paw->SetActive(false);
+  paw->GetTransform().SetPosition({0, 1, -0.5});
+  wolf->Souseges = paw->AddComponent<Animator>();
+  Object* drawing = Object::Create("Body");
+  drawing->SetParent(paw, false);
+  auto* settle = drawing->AddComponent<SettleAfterJump>();
+  auto* sausage = Prop<InteractiveObject_Sausages>("Sausage");
+  sausage->Wolf = wolf;
+  sausage->GetTransform().SetPosition({-1.5, 0.34, -1.5});
+  driver.Frames(3);
+  Tap(sausage);
+  driver.Frames(1);
+  EXPECT_TRUE(paw->ActiveSelf());
+  EXPECT_TRUE(settle->Flying());
+  EXPECT_GT(glm::distance(drawing->GetTransform().Position(), glm::vec3(0, 1, -0.5)), 1.0f);
+  driver.Seconds(1);
+  EXPECT_FALSE(settle->Flying());
+  EXPECT_LT(glm::distance(drawing->GetTransform().Position(), glm::vec3(0, 1, -0.5)), 0.01f);
 }
 
 class VanBodyDragTest : public VanBodyTest {

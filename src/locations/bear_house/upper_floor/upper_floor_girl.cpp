@@ -33,9 +33,13 @@ void Girl::OnPress(PointerEventData&) {
 
 void Girl::OnPirtaVoiceAnimEvent() { AudioControllerBase::PlayVoice("m-49"); }
 
-void Girl::OnZhivopisStartAnimEvent() {
+void Girl::ShowPainting() {
   if (Paper) Paper->SetActive(true);
   if (DrawingPaper) DrawingPaper->SetActive(false);
+}
+
+void Girl::OnZhivopisStartAnimEvent() {
+  ShowPainting();
   AudioController::PlaySound(std::vector<std::string>{"m-50", "m-51"}, StreamGroup::VOICE, 0, 1, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/animation/animator.h"
+#include "engine/animation/state_behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
@@ -31,6 +32,8 @@ class GameCharacter_Pirta_SecondFlour : public GameCharacter {
   void OnDrawingStartAnimEvent() {}
   void OnDrawingEndAnimEvent() {}
   void OnZhivopisStartAnimEvent();
+  // Puts her finished painting up on the easel in place of the sheet she draws on.
+  void ShowPainting();
   void OnZhivopisEndAnimEvent() {}
   void OnStartBedIdleAnimEvent();
   void OnEndBedIdleAnimEvent() { enableToClick = true; }
@@ -92,6 +95,15 @@ class InteractiveObject_Bed : public Component {
 
  private:
   void OnClickDone() { scared = true; }
+};
+
+// Counts the girl's jumps on her state machine's integer "Jumps" as each jump begins, so that her
+// controller can follow every jump with a little act of its own before her bed-idle comes back.
+class CountBedJumps : public StateBehaviour {
+ public:
+  void OnStateEnter(Animator& animator) override {
+    animator.SetInteger("Jumps", animator.GetInteger("Jumps") + 1);
+  }
 };
 
 // The girl's pencil: its clips carry the same drawing events as hers, and they ask nothing of it.

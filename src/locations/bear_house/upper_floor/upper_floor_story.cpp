@@ -7,6 +7,7 @@
 #include "content/sound/audio_controller_base.h"
 #include "framework/scenes/buffer_manager.h"
 #include "framework/scenes/scene_loader.h"
+#include "locations/bear_house/upper_floor/upper_floor_girl.h"
 
 namespace engine {
 
@@ -78,6 +79,8 @@ Task UpperFloor::StartStory() {
 
   Show(Pencil, false);
   if (PirtaAnimation) {
+    // Her last painting stays up on the easel while she is in bed.
+    if (auto* girl = PirtaAnimation->GetComponent<GameCharacter_Pirta_SecondFlour>()) girl->ShowPainting();
     PirtaAnimation->Play("Idle_Bed");
     if (Object* parent = PirtaAnimation->GetObject().Parent())
       parent->GetTransform().SetLocalPosition(kGirlOnBed);

@@ -1,6 +1,7 @@
 #include "locations/van_hollow/van_body/med_kit_and_sausages.h"
 
 #include "content/sound/audio_controller.h"
+#include "engine/animation/settle_after_jump.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/world.h"
 #include "framework/services/delayed_call_handler.h"
@@ -207,7 +208,16 @@ void Sausage::Eat() {
   }
   ShowHelper(false);
   StopAllTasks();
-  if (Wolf) Wolf->EatSouseges();
+  const Transform& seen = GetTransform();
+  const glm::vec3 position = seen.Position(), scale = seen.LossyScale();
+  const glm::quat rotation = seen.Rotation();
+  if (Wolf) {
+    Wolf->EatSouseges();
+    // The sausage in his paws is seen to come from where this one lay.
+    if (Wolf->Souseges)
+      if (auto* settle = Wolf->Souseges->GetObject().GetComponentInChildren<SettleAfterJump>())
+        settle->FlyFrom(position, rotation, scale);
+  }
   World::Get().Destroy(GetObject());
 }
 
