@@ -116,6 +116,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<Dog_WaypointsManager>("Dog_WaypointsManager");
   r.Register<DogYard_HeldProp>("DogYard_HeldProp");
   r.Register<DogYard_Camera>("DogYard_Camera");
+  r.Register<DogYard_LightPool>("DogYard_LightPool");
   r.Register<InteractiveObject_DigHole>("InteractiveObject_DigHole");
   r.Register<InteractiveObject_DigHelper>("InteractiveObject_DigHelper");
   r.Register<DigHole_Tutorial>("DigHole_Tutorial");

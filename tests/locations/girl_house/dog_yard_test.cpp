@@ -2,6 +2,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -190,6 +191,26 @@ TEST_F(DogYardTest, WalksAreMadeFromThePlacesAndTheDogTrotsToTheEnd) {
   EXPECT_LT(glm::distance(carrier->GetTransform().Position(), glm::vec3(0)), 1e-3f);
   EXPECT_EQ(yard->PathFrom, 3);
   EXPECT_EQ(DogState(), "Bark") << "the first walk ends with a bark";
+}
+
+// A walk comes to its place from behind as the place is turned, so that the dog ends it facing
+// the camera (-z), or three-quarters to it at a turned place.
+TEST_F(DogYardTest, AWalkEndsFacingAsItsPlaceIsTurned) {
+  for (float yaw : {0.0f, -35.0f}) {
+    SCOPED_TRACE(yaw);
+    places->Child(1)->GetTransform().SetLocalEuler({0, yaw, 0});
+    waypoints->OnCreate();
+    carrier->GetTransform().SetPosition({-1, 0, 1});
+    yard->PathFrom = 0;
+    yard->PathTo = 3;
+    yard->cameraState = Yard::CameraState::Default;
+    driver.Frames(2);
+    dog->OnEndSearchAnimEvent();
+    ASSERT_TRUE(RunUntil([&] { return yard->cameraState == Yard::CameraState::Wait4StartDigging; }, 8));
+    const float turn = glm::radians(yaw);
+    const glm::vec3 facing{-std::sin(turn), 0, -std::cos(turn)};
+    EXPECT_GT(glm::dot(carrier->GetTransform().TransformDirection({0, 0, 1}), facing), 0.98f);
+  }
 }
 
 TEST_F(DogYardTest, AWalkTheYardHasNotGotIsLoggedAndEndsAtOnce) {

@@ -54,9 +54,10 @@ void Dog_WaypointsManager::AddWalk(int from, int to) {
   glm::vec3 along = end - start;
   glm::vec3 side{-along.z, 0, along.x};  // a quarter turn about y: the walk bows to its left
   glm::vec3 middle = (start + end) * 0.5f + side * kBow;
-  // The last steps come from behind the place, so that the dog ends every walk facing the
-  // camera with his nose over the thing he came to.
-  glm::vec3 approach = end + glm::vec3(0, 0, kApproach);
+  // The last steps come from behind the place, turned as the place is turned, so that the dog
+  // ends every walk facing the camera (or three-quarters to it, his long back in view) with his
+  // nose over the thing he came to.
+  glm::vec3 approach = end + b->GetTransform().TransformDirection(glm::vec3(0, 0, kApproach));
   AllWaypoints.push_back(
       {"WayPoint_" + std::to_string(from) + "-" + std::to_string(to), {start, middle, approach, end}});
 }

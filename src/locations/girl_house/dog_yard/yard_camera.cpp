@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/scene_look.h"
 #include "locations/girl_house/dog_yard/dog.h"
 
 namespace engine {
@@ -112,6 +113,16 @@ void DogYard_Camera::OnUpdate() {
     velocity_ = turn_velocity_ = glm::vec3(0);
     target_position_.reset();
   }
+}
+
+void DogYard_LightPool::OnStart() {
+  if (Look && Target) Look->PoolCentre = Target->GetTransform().Position() + Offset;
+}
+
+void DogYard_LightPool::OnUpdate() {
+  if (!Look || !Target) return;
+  glm::vec3 goal = Target->GetTransform().Position() + Offset;
+  Look->PoolCentre = Spring(Look->PoolCentre, goal, velocity_, DogYard_Camera::kStiffness, Time::Delta());
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Dog_WaypointsManager;
+class SceneLook;
 
 // The yard's camera: a state machine whose states are places to glide to. A state or trigger
 // with a station of its name (a root of the scene with the rig's angles) goes there; the dog's
@@ -62,6 +63,28 @@ class DogYard_Camera : public Component {
   std::optional<glm::vec3> euler_;  // the rig's angles as last written
   glm::vec3 velocity_{0};
   glm::vec3 turn_velocity_{0};
+};
+
+// The yard's warm light pools on the dog wherever he goes: the scene look's pool centre glides
+// after `Target` (held `Offset` from it) with the same easing as the camera.
+class DogYard_LightPool : public Component {
+ public:
+  Ref<SceneLook> Look;
+  Ref<Object> Target;
+  glm::vec3 Offset{0, 0.55f, -0.3f};
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Look", &DogYard_LightPool::Look);
+    d.Field("Target", &DogYard_LightPool::Target);
+    d.Field("Offset", &DogYard_LightPool::Offset);
+  }
+
+ private:
+  glm::vec3 velocity_{0};
 };
 
 }  // namespace engine
