@@ -169,6 +169,8 @@ void Pig::OnClickOnGramopone(int n) {
   // Each winding gets its own little dance at once; the idle that the story picks comes after it.
   static constexpr const char* kCheers[] = {"Cheer1", "Cheer2", "Cheer3", "Cheer4"};
   if (n >= 1 && n <= 4) Trigger(kCheers[n - 1]);
+  // The first tune brings the camera nearer to her and the gramophone.
+  if (n == 1 && MainCamera) MainCamera->SetTrigger("Music");
 }
 
 Task Pig::SetNextAnimation() {
