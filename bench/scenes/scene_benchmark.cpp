@@ -9,9 +9,10 @@
 //                                  mixed into a sink that plays nothing: times real time
 //   scene_benchmark frame          one moment's frame (a scene's, or a script's end), drawn many
 //                                  times
-//   scene_benchmark changes        round the map's places, the resident size after some changes,
-//                                  each scene drawn once (or, --no-draw, not at all); --every N
-//                                  tells the heap and the caches as it goes
+//   scene_benchmark changes        round the map's places: once round, then --count changes more,
+//                                  the resident size at each checkpoint, each scene drawn once (or,
+//                                  --no-draw, not at all); --every N tells the heap and the caches
+//                                  as it goes
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -602,13 +603,17 @@ int Changes(int count, bool draw, int every) {
   engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
     if (now_active && now_active->Name() != engine::SceneLoaderBase::kNoneScene) ++changes;
   });
-  const std::vector<int> checkpoints = {1, 10, 50, 100};
   // The resident size, and its anonymous part (the heap, the driver's buffers); the rest is pages
   // of the program's and its libraries' files, which the first use of their code brings in.
   struct Resident {
     int after = 0;
     double mib = 0, anonymous_mib = 0;
   };
+  // Two checkpoints early on, for the record of how the first round fills; then the ones that
+  // count: on the map at the end of each round of the places, settled. The first round's end is
+  // when every place has been seen once (every cache of the game and of the driver has met every
+  // scene); the growth is from there to the end of the round that makes `count` changes more.
+  const std::vector<int> checkpoints = {1, 10};
   std::vector<Resident> resident;
   size_t next = 0;
   int drawn = 0;
@@ -633,15 +638,21 @@ int Changes(int count, bool draw, int every) {
       ++next;
     }
   });
+  std::vector<Resident> rounds;  // on the map after each round
   const std::vector<engine::MapRoute>& routes = engine::MapRoutes();
   if (!run.Play("wait 3", error)) return 1;
   // A place whose way in on the map is closed for now (its circle switched off) is passed over.
   std::string passed_over;
   int failed = 0;
-  for (size_t i = 0; changes < count && run.game->Running(); ++i) {
+  for (size_t i = 0; run.game->Running(); ++i) {
+    if (i > 0 && i % routes.size() == 0) {
+      if (!run.Play("back", error) || !run.Play("wait 2", error)) return 1;
+      rounds.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
+      if (changes >= rounds.front().after + count) break;
+    }
     const std::string place(routes[i % routes.size()].place);
     if (!run.Play("open " + place, error)) {
-      passed_over += (passed_over.empty() ? "" : ", ") + place;
+      if (i < routes.size()) passed_over += (passed_over.empty() ? "" : ", ") + place;
       if (++failed > int(routes.size()) * 2) {
         fmt::print(stderr, "scene_benchmark: after {} changes: {}\n", changes, error);
         return 1;
@@ -649,23 +660,29 @@ int Changes(int count, bool draw, int every) {
     }
     if (!run.Play("wait 1", error)) return 1;
   }
-  if (!run.Play("wait 1", error)) return 1;
   run.player->SetAfterFrame(nullptr);
+  if (rounds.size() < 2 || resident.size() < 2) {
+    fmt::print(stderr, "scene_benchmark: the game ended after {} changes\n", changes);
+    return 1;
+  }
   std::string figures;
   for (const Resident& r : resident) figures += fmt::format("after {}: {:.1f} MiB; ", r.after, r.mib);
-  const double growth = resident.size() >= 2 ? resident.back().mib - resident[1].mib : 0;
-  const double anonymous_growth =
-      resident.size() >= 2 ? resident.back().anonymous_mib - resident[1].anonymous_mib : 0;
-  // Allocators keep some slack, so a few MiB between change 10 and change 100 is no growth.
+  figures += "on the map after each round:";
+  for (const Resident& r : rounds) figures += fmt::format(" {}: {:.1f}", r.after, r.mib);
+  figures += " MiB; ";
+  const Resident& round = rounds.front();
+  const double growth = rounds.back().mib - round.mib;
+  const double anonymous_growth = rounds.back().anonymous_mib - round.anonymous_mib;
+  const double first_round = round.mib - resident[1].mib;
+  // Allocators keep some slack, so a few MiB over the changes is no growth.
   constexpr double kGrowthSlackMiB = 8;
-  // By change 50 every place has been seen a few times: growth after it is not what is still kept.
-  const double late_growth = resident.size() >= 4 ? resident[3].mib - resident[2].mib : 0;
   fmt::print(
-      "changes {} scene changes round the map's places{}{}: {}growth from 10 to {}: {:+.1f} MiB (anonymous "
-      "{:+.1f}, files {:+.1f}), from 50: {:+.1f} MiB  [none: {}]\n",
+      "changes {} scene changes round the map's places{}{}: {}first round (to change {}) {:+.1f} MiB from "
+      "change 10; growth over the {} changes after it: {:+.1f} MiB (anonymous {:+.1f}, files {:+.1f})  "
+      "[none: {}]\n",
       changes, passed_over.empty() ? "" : " (passed over, closed: " + passed_over + ")",
-      draw ? "" : ", not drawn", figures, resident.empty() ? 0 : resident.back().after, growth,
-      anonymous_growth, growth - anonymous_growth, late_growth, Verdict(growth <= kGrowthSlackMiB));
+      draw ? "" : ", not drawn", figures, round.after, first_round, rounds.back().after - round.after, growth,
+      anonymous_growth, growth - anonymous_growth, Verdict(growth <= kGrowthSlackMiB));
   return 0;
 }
 
@@ -705,7 +722,7 @@ int main(int argc, char** argv) {
 
   int count = 100;
   CLI::App* changes = app.add_subcommand("changes", "Resident size over many scene changes");
-  changes->add_option("--count", count, "Scene changes to make");
+  changes->add_option("--count", count, "Scene changes to make after the first round");
   bool no_draw = false;
   int every = 0;
   changes->add_flag("--no-draw", no_draw, "Change scenes without drawing them");
