@@ -4,7 +4,8 @@
 //
 //   scene_benchmark views SCRIPT   plays a story's script; for each scene and camera station on
 //                                  the way, its dearest frame, its most triangles, how long each
-//                                  scene change kept the screen dark, and the peak memory
+//                                  scene change kept the screen dark, and the peak memory;
+//                                  --each tells every sampled frame too
 //   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
 //                                  mixed into a sink that plays nothing: times real time
 //   scene_benchmark frame          one moment's frame (a scene's, or a script's end), drawn many
@@ -340,7 +341,7 @@ std::string ScriptPlace(const std::vector<std::string>& lines) {
   return {};
 }
 
-int Views(const std::string& script_path, bool menu_and_map) {
+int Views(const std::string& script_path, bool menu_and_map, bool each) {
   std::vector<std::string> lines;
   const Run::Options options = ScriptOptions(script_path, lines);
   if (lines.empty()) {
@@ -416,6 +417,9 @@ int Views(const std::string& script_path, bool menu_and_map) {
     ViewRecord& r = records[label];
     ++r.samples;
     const double at = run.trace->Seconds();
+    if (each)
+      fmt::print(stderr, "sample {} at {:.1f} s: {:.1f} ms, {} triangles, {} draws ({})\n", label, at,
+                 picture->ms, picture->stats.triangles, picture->stats.draw_calls, MainCameraName());
     const bool fuller = picture->stats.triangles > r.most_triangles;
     if (fuller) r.most_triangles = picture->stats.triangles, r.most_triangles_at = at;
     // A busy machine only ever adds time, so a moment dearer than the dearest so far draws its
@@ -696,6 +700,8 @@ int main(int argc, char** argv) {
   CLI::App* views = app.add_subcommand("views", "Play a story's script: dearest frames, loads, memory");
   views->add_option("SCRIPT", script, "A playthrough script")->required();
   views->add_flag("--menu-map", menu_and_map, "Report the menu and the map too");
+  bool each = false;
+  views->add_flag("--each", each, "Tell every sampled frame on standard error");
 
   Run::Options options;
   std::string label;
@@ -729,7 +735,7 @@ int main(int argc, char** argv) {
   changes->add_option("--every", every, "Tell the resident size and the heap every so many changes");
   CLI11_PARSE(app, argc, argv);
 
-  if (*views) return Views(script, menu_and_map);
+  if (*views) return Views(script, menu_and_map, each);
   if (*logic) return Logic(options, label.empty() ? options.first_scene : label, seconds, !idle);
   if (*frame) {
     if (script.empty() && !frame->count("--scene")) {
