@@ -621,6 +621,8 @@ int Changes(int count, bool draw, int every) {
   std::vector<Resident> resident;
   size_t next = 0;
   int drawn = 0;
+  std::vector<Resident> rounds;  // on the map after each round
+  bool round_due = false;
   run.player->SetAfterFrame([&] {
     // Each scene is drawn once, so that what it holds on the graphics side counts too.
     if (drawn != changes && !engine::SceneLoaderBase::IsLoadingLevel()) {
@@ -641,19 +643,20 @@ int Changes(int count, bool draw, int every) {
       resident.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
       ++next;
     }
+    if (round_due && drawn == changes && ActiveScene() == "SceneLocations") {
+      rounds.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
+      round_due = false;
+    }
   });
-  std::vector<Resident> rounds;  // on the map after each round
   const std::vector<engine::MapRoute>& routes = engine::MapRoutes();
   if (!run.Play("wait 3", error)) return 1;
   // A place whose way in on the map is closed for now (its circle switched off) is passed over.
   std::string passed_over;
   int failed = 0;
   for (size_t i = 0; run.game->Running(); ++i) {
-    if (i > 0 && i % routes.size() == 0) {
-      if (!run.Play("back", error) || !run.Play("wait 2", error)) return 1;
-      rounds.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
-      if (changes >= rounds.front().after + count) break;
-    }
+    if (!rounds.empty() && rounds.back().after >= rounds.front().after + count) break;
+    // The next round starts by way of the map, which takes the round's figure on its way.
+    if (i > 0 && i % routes.size() == 0) round_due = true;
     const std::string place(routes[i % routes.size()].place);
     if (!run.Play("open " + place, error)) {
       if (i < routes.size()) passed_over += (passed_over.empty() ? "" : ", ") + place;
