@@ -614,7 +614,7 @@ int Changes(int count, bool draw, int every) {
     double mib = 0, anonymous_mib = 0;
   };
   // Two checkpoints early on, for the record of how the first round fills; then the ones that
-  // count: on the map at the end of each round of the places, settled. The first round's end is
+  // count: on the map, at its first picture, after each round of the places. The first round's end is
   // when every place has been seen once (every cache of the game and of the driver has met every
   // scene); the growth is from there to the end of the round that makes `count` changes more.
   const std::vector<int> checkpoints = {1, 10};
