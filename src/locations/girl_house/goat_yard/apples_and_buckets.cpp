@@ -54,6 +54,7 @@ void Apple::OnPointerDown(PointerEventData&) {
     fall->SetEnabled(true);
     fall->Play("Take 001", true);
   }
+  if (Animator* goat = Watcher.Get()) goat->SetTrigger("Watch");
   if (!isFakeApple)
     if (Yard* yard = Yard::Instance()) yard->AppleClick();
 }

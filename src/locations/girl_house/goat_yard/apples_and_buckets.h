@@ -22,6 +22,8 @@ class InteractiveObject_Apple : public Component, public PointerDownHandler {
  public:
   bool isFakeApple = false;
   bool isClickable = true;
+  // The goat: she looks up at the tapped apple and follows its fall (her "Watch" trigger).
+  Ref<Animator> Watcher;
 
   void OnStart() override;
   void OnDestroy() override { Unsubscribe(); }
@@ -31,6 +33,7 @@ class InteractiveObject_Apple : public Component, public PointerDownHandler {
   template <class D>
   static void Describe(D& d) {
     d.Field("isFakeApple", &InteractiveObject_Apple::isFakeApple);
+    d.Field("Watcher", &InteractiveObject_Apple::Watcher);
     d.Method("OnEndFallingAnimEvent", &InteractiveObject_Apple::OnEndFallingAnimEvent);
   }
 
