@@ -210,6 +210,16 @@ void Tiger::OnCreate() {
   lodge->OnStartSleepState.Add(this, &Tiger::OnStartSleepState);
   lodge->OnTurnOnTv.Add(this, &Tiger::OnTurnOnTv);
   lodge->OnTurnOffTv.Add(this, &Tiger::OnTurnOffTv);
+  lodge->OnShelfClicked.Add(this, &Tiger::OnShelfClicked);
+  lodge->OnClearedCups.Add(this, &Tiger::OnClearedCups);
+}
+
+void Tiger::OnShelfClicked() {
+  if (animator) animator->SetTrigger("GoShelf");
+}
+
+void Tiger::OnClearedCups() {
+  if (animator) animator->SetTrigger("CupsDone");
 }
 
 void Tiger::OnTurnOnTv() {

@@ -138,6 +138,9 @@ class GameCharacter_LivingRoom_Tiger : public GameCharacter {
   void OnStartSleepState();
   void OnTurnOnTv();
   void OnTurnOffTv();
+  // He goes over to the shelf to watch the cups being rubbed, and back to his cushion after.
+  void OnShelfClicked();
+  void OnClearedCups();
 };
 
 }  // namespace engine
