@@ -79,6 +79,7 @@ void Bear::OnClearedCups() {
 
 void Bear::OnChangedTvChanel() {
   StopBearIdle();
+  if (animator) animator->SetInteger("Channel", ++channels_seen_);
   Trigger("TV_Disagree");
   Disagree = true;
 }

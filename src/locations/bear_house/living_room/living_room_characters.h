@@ -28,6 +28,7 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
   Ref<Object> Particle;          // the sparkle while he cleans it
   Material CupClearMaterial;     // the clean cup's look
   bool Disagree = true;          // he does not like what the TV shows
+  int channels_seen_ = 0;        // his reaction is his own for each channel's picture
   std::array<std::string, 4> randPharses{"m-20", "m-88", "m-89", "m-90"};
 
   void OnCreate() override;
