@@ -174,6 +174,11 @@ Task Bear::ActivateTvClick() {
 
 void Bear::OnStartTvAgreeAnimEvent() { Sound("bear_agree_sound"); }
 
+void Bear::OnSipAnimEvent() {
+  if (TemperaryCup)
+    if (auto* cup = TemperaryCup->GetComponent<Animator>()) cup->Play("Sip", true);
+}
+
 void Bear::OnEndTV_Agree() {
   Lodge* lodge = Lodge::Instance();
   if (!lodge || lodge->IsTvOn) return;

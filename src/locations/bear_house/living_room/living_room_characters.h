@@ -50,6 +50,7 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
   void OnStartTvDisagreeAnimEvent();
   void OnEndTV_Disagree();
   void OnStartTvAgreeAnimEvent();
+  void OnSipAnimEvent();  // the cup goes up to his mouth
   void OnEndTV_Agree();
   void StartASleepAnimEvent();
   void EndASleepAnimEvent();
@@ -77,6 +78,7 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
     d.Method("OnStartTvDisagreeAnimEvent", &B::OnStartTvDisagreeAnimEvent);
     d.Method("OnEndTV_Disagree", &B::OnEndTV_Disagree);
     d.Method("OnStartTvAgreeAnimEvent", &B::OnStartTvAgreeAnimEvent);
+    d.Method("OnSipAnimEvent", &B::OnSipAnimEvent);
     d.Method("OnEndTV_Agree", &B::OnEndTV_Agree);
     d.Method("StartASleepAnimEvent", &B::StartASleepAnimEvent);
     d.Method("EndASleepAnimEvent", &B::EndASleepAnimEvent);
