@@ -216,11 +216,20 @@ void Tiger::OnCreate() {
   lodge->OnStartSleepState.Add(this, &Tiger::OnStartSleepState);
   lodge->OnTurnOnTv.Add(this, &Tiger::OnTurnOnTv);
   lodge->OnTurnOffTv.Add(this, &Tiger::OnTurnOffTv);
-  lodge->OnShelfClicked.Add(this, &Tiger::OnShelfClicked);
+  lodge->OnPlayedChess.Add(this, &Tiger::OnPlayedChess);
   lodge->OnClearedCups.Add(this, &Tiger::OnClearedCups);
 }
 
-void Tiger::OnShelfClicked() {
+void Tiger::OnPlayedChess() {
+  Lodge* lodge = Lodge::Instance();
+  if (watching_shelf_ || !lodge || !lodge->Shelf) return;
+  watching_shelf_ = true;
+  lodge->Shelf->OnPointerDownEvent.Add(this, &Tiger::OnShelfPressed);
+}
+
+void Tiger::OnShelfPressed(PointerEventData&) {
+  if (Lodge* lodge = Lodge::Instance(); lodge && lodge->Shelf)
+    lodge->Shelf->OnPointerDownEvent.Remove(this, &Tiger::OnShelfPressed);
   if (animator) animator->SetTrigger("GoShelf");
 }
 

@@ -5,6 +5,7 @@
 #include "content/sound/playing_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "game/core/game_character.h"
@@ -141,9 +142,12 @@ class GameCharacter_LivingRoom_Tiger : public GameCharacter {
   void OnStartSleepState();
   void OnTurnOnTv();
   void OnTurnOffTv();
-  // He goes over to the shelf to watch the cups being rubbed, and back to his cushion after.
-  void OnShelfClicked();
+  // He sets off for the shelf the moment the child taps it, to watch the cups being rubbed, and
+  // goes back to his cushion once they are clean.
+  void OnPlayedChess();
+  void OnShelfPressed(PointerEventData&);
   void OnClearedCups();
+  bool watching_shelf_ = false;  // he is listening for the shelf's tap
 };
 
 }  // namespace engine
