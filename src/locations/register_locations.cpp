@@ -109,6 +109,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
   r.Register<PhotoRubHint>("PhotoRubHint");
+  r.Register<PhotoCheer>("PhotoCheer");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");

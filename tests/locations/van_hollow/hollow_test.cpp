@@ -388,6 +388,27 @@ TEST_F(PhotoTest, RubHintShowsOnlyWhileTheDustWaitsForAFinger) {
   EXPECT_FALSE(hand->ActiveSelf()) << "clean, it flies home";
 }
 
+// The minding squirrel cheers once for each photograph that comes clean, and not for those that
+// were clean before she looked.
+TEST_F(PhotoTest, EachPhotoComingCleanGivesOneCheer) {
+  hollow->FirstSquirrelSleaped();
+  Tap(0);
+  ASSERT_TRUE(RunUntil([&] { return masks[0]->isEnabled; }, 2));
+  masks[0]->CleaningEnd();
+  Object* squirrel = Object::Create("Squirrel");
+  auto* cheer = squirrel->AddComponent<PhotoCheer>();
+  cheer->Photos = {Ref<InteractiveObject_PhotoCard>(photos[0]), Ref<InteractiveObject_PhotoCard>(photos[1])};
+  driver.Frames(3);
+  EXPECT_EQ(cheer->Cheers(), 0) << "that one was clean already";
+  ASSERT_TRUE(RunUntil([&] { return !hollow->InClearPhotoActionState; }, 2));
+  Tap(1);
+  ASSERT_TRUE(RunUntil([&] { return masks[1]->isEnabled; }, 2));
+  EXPECT_EQ(cheer->Cheers(), 0);
+  masks[1]->CleaningEnd();
+  driver.Frames(3);
+  EXPECT_EQ(cheer->Cheers(), 1);
+}
+
 // The lamp and the calendar.
 class LampTest : public HollowTest {
  protected:

@@ -144,4 +144,19 @@ void PhotoRubHint::Show(bool shown) {
   if (Object* hand = Hand.Get(); hand && hand->ActiveSelf() != shown) hand->SetActive(shown);
 }
 
+int PhotoCheer::CleanCount() const {
+  int clean = 0;
+  for (const Ref<Photo>& ref : Photos)
+    if (const Photo* photo = ref.Get(); photo && photo->IsCleared()) ++clean;
+  return clean;
+}
+
+void PhotoCheer::OnUpdate() {
+  const int clean = CleanCount();
+  if (clean <= seen_) return;
+  seen_ = clean;
+  ++cheers_;
+  if (Animator* character = Character.Get()) character->SetTrigger(Trigger);
+}
+
 }  // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
 #include "engine/scene/component.h"
@@ -96,6 +98,32 @@ class PhotoRubHint : public Component {
 
   float waited_ = 0;
   bool shown_ = false;
+};
+
+// The squirrel who minds the photographs cheers each time one comes clean: a trigger on her state
+// machine, once for every photograph that turns clean while she watches. It only shows; the story
+// never knows of it.
+class PhotoCheer : public Component {
+ public:
+  std::vector<Ref<InteractiveObject_PhotoCard>> Photos;
+  Ref<Animator> Character;
+  std::string Trigger = "Cheer";
+
+  int Cheers() const { return cheers_; }
+  void OnStart() override { seen_ = CleanCount(); }
+  void OnUpdate() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Photos", &PhotoCheer::Photos);
+    d.Field("Character", &PhotoCheer::Character);
+    d.Field("Trigger", &PhotoCheer::Trigger);
+  }
+
+ private:
+  int CleanCount() const;
+  int seen_ = 0;
+  int cheers_ = 0;
 };
 
 }  // namespace engine
