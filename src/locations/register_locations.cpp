@@ -111,6 +111,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<PhotoRubHint>("PhotoRubHint");
   r.Register<PhotoCheer>("PhotoCheer");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
+  r.Register<LampGlowPulse>("LampGlowPulse");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
   r.Register<GameCharacter_Dog>("GameCharacter_Dog");

@@ -444,6 +444,28 @@ TEST_F(LampTest, TapBeforeTheSecondSquirrelSleepsDoesNothingThenPutsTheLampOut) 
   EXPECT_TRUE(hollow->AllLightsOff);
 }
 
+// A touch the story refuses still makes the lamp glow warmer for a moment, and it settles back.
+TEST_F(LampTest, EveryTouchSwellsTheGlowAndItSettlesBack) {
+  auto* glow_light = light->AddComponent<PointLightSource>();
+  glow_light->Intensity = 1.3f;
+  auto* glow = lamp->GetObject().AddComponent<LampGlowPulse>();
+  glow->Light = Ref<PointLightSource>(glow_light);
+  driver.Frames(1);
+  Tap();
+  EXPECT_FALSE(hollow->AllLightsOff) << "the story is not at its end";
+  driver.Seconds(LampGlowPulse::kRise);
+  EXPECT_GT(glow_light->Intensity, 1.3f * (1 + glow->Boost * 0.9f));
+  ASSERT_TRUE(RunUntil([&] { return !glow->Pulsing(); }, glow->Duration + 0.1f));
+  EXPECT_FLOAT_EQ(glow_light->Intensity, 1.3f);
+  // The touch that puts it out leaves nothing to glow, and starts nothing on the hidden lamp.
+  hollow->AllItemsOnBucket();
+  for (int i = 0; i < 4; ++i) hollow->ClearPhoto();
+  hollow->SecondSquirrelSleaped();
+  Tap();
+  EXPECT_FALSE(lamp->GetObject().ActiveSelf());
+  EXPECT_FALSE(glow->Pulsing());
+}
+
 TEST(HollowCalendar, TearsThreePagesWithAPauseBetweenThenFalls) {
   testing::FrameworkDriver driver;
   Object* prefab = Object::Create("Page");
