@@ -109,7 +109,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
   r.Register<PhotoRubHint>("PhotoRubHint");
-  r.Register<PhotoCheer>("PhotoCheer");
+  r.Register<SquirrelCheer>("SquirrelCheer");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
   r.Register<LampGlowPulse>("LampGlowPulse");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");

@@ -396,7 +396,7 @@ TEST_F(PhotoTest, EachPhotoComingCleanGivesOneCheer) {
   ASSERT_TRUE(RunUntil([&] { return masks[0]->isEnabled; }, 2));
   masks[0]->CleaningEnd();
   Object* squirrel = Object::Create("Squirrel");
-  auto* cheer = squirrel->AddComponent<PhotoCheer>();
+  auto* cheer = squirrel->AddComponent<SquirrelCheer>();
   cheer->Photos = {Ref<InteractiveObject_PhotoCard>(photos[0]), Ref<InteractiveObject_PhotoCard>(photos[1])};
   driver.Frames(3);
   EXPECT_EQ(cheer->Cheers(), 0) << "that one was clean already";

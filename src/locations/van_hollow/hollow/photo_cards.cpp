@@ -144,17 +144,18 @@ void PhotoRubHint::Show(bool shown) {
   if (Object* hand = Hand.Get(); hand && hand->ActiveSelf() != shown) hand->SetActive(shown);
 }
 
-int PhotoCheer::CleanCount() const {
-  int clean = 0;
+int SquirrelCheer::Count() const {
+  int count = 0;
   for (const Ref<Photo>& ref : Photos)
-    if (const Photo* photo = ref.Get(); photo && photo->IsCleared()) ++clean;
-  return clean;
+    if (const Photo* photo = ref.Get(); photo && photo->IsCleared()) ++count;
+  if (const InteractiveObject_Calendar* calendar = Calendar.Get()) count += calendar->TornPages();
+  return count;
 }
 
-void PhotoCheer::OnUpdate() {
-  const int clean = CleanCount();
-  if (clean <= seen_) return;
-  seen_ = clean;
+void SquirrelCheer::OnUpdate() {
+  const int count = Count();
+  if (count <= seen_) return;
+  seen_ = count;
   ++cheers_;
   if (Animator* character = Character.Get()) character->SetTrigger(Trigger);
 }

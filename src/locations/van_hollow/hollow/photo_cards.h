@@ -12,6 +12,7 @@
 #include "engine/tween/tween_animation.h"
 #include "game/input/clickable_component.h"
 #include "game/masks/m_hole_painter2.h"
+#include "locations/van_hollow/hollow/lamp_and_calendar.h"
 
 namespace engine {
 
@@ -100,28 +101,31 @@ class PhotoRubHint : public Component {
   bool shown_ = false;
 };
 
-// The squirrel who minds the photographs cheers each time one comes clean: a trigger on her state
-// machine, once for every photograph that turns clean while she watches. It only shows; the story
-// never knows of it.
-class PhotoCheer : public Component {
+// A squirrel cheers each time a photograph comes clean or a calendar page is torn: a trigger on
+// her state machine, once for every photograph that turns clean and every page torn while she
+// watches. It only shows; the story never knows of it.
+class SquirrelCheer : public Component {
  public:
   std::vector<Ref<InteractiveObject_PhotoCard>> Photos;
+  Ref<InteractiveObject_Calendar> Calendar;
   Ref<Animator> Character;
   std::string Trigger = "Cheer";
 
   int Cheers() const { return cheers_; }
-  void OnStart() override { seen_ = CleanCount(); }
+  void OnStart() override { seen_ = Count(); }
   void OnUpdate() override;
 
   template <class D>
   static void Describe(D& d) {
-    d.Field("Photos", &PhotoCheer::Photos);
-    d.Field("Character", &PhotoCheer::Character);
-    d.Field("Trigger", &PhotoCheer::Trigger);
+    d.Field("Photos", &SquirrelCheer::Photos);
+    d.Field("Calendar", &SquirrelCheer::Calendar);
+    d.Field("Character", &SquirrelCheer::Character);
+    d.Field("Trigger", &SquirrelCheer::Trigger);
   }
 
  private:
-  int CleanCount() const;
+  // Clean photographs and torn pages so far.
+  int Count() const;
   int seen_ = 0;
   int cheers_ = 0;
 };
