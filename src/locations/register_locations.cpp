@@ -109,7 +109,9 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
   r.Register<PhotoRubHint>("PhotoRubHint");
+  r.Register<SquirrelCheer>("SquirrelCheer");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
+  r.Register<LampGlowPulse>("LampGlowPulse");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
   r.Register<GameCharacter_Dog>("GameCharacter_Dog");
@@ -132,6 +134,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Tree>("InteractiveObject_Tree");
   r.Register<InteractiveObject_BigBucket>("InteractiveObject_BigBucket");
   r.Register<GoatBucketCores>("GoatBucketCores");
+  r.Register<GoatFallenLeaves>("GoatFallenLeaves");
   r.Register<GOAT_RUN>("GOAT_RUN");
   r.Register<GameCharacter_Goat_Collider>("GameCharacter_Goat_Collider");
   r.Register<InteractiveObject_Barrier>("InteractiveObject_Barrier");
