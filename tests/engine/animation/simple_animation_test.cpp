@@ -144,5 +144,19 @@ TEST_F(SimpleAnimationTest, SceneDataSetsTheAnimatorsAndClipPlayersFields) {
   EXPECT_EQ(bunny->GetComponent<Animation>()->mode, PlayMode::PingPong);
 }
 
+TEST_F(SimpleAnimationTest, AClipLeftForItsScriptDoesNotPlayAtStart) {
+  ComponentRegistry::Get().Register<Animation>("Animation");
+  Scene* scene = World::Get().CreateScene("Room", 0, false);
+  std::vector<SceneError> errors;
+  ASSERT_TRUE(SceneFile::Build("room.yaml",
+                               "objects:\n  - name: Bunny\n    components:\n"
+                               "      - Animation: {clip: no_such_hop.yaml, mode: Loop, autoplay: false}\n",
+                               *scene, errors))
+      << errors[0].Text();
+  Frames(3, 0.1);
+  EXPECT_FALSE(scene->FindRoot("Bunny")->GetComponent<Animation>()->IsPlaying());
+  EXPECT_TRUE(logged_errors.empty()) << logged_errors[0];  // nor did it look for the clip
+}
+
 }  // namespace
 }  // namespace engine::testing
