@@ -197,8 +197,8 @@ TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
   const float hidden = jump->events.back().time;
   // Metres from the hare to the hat in his own frame (his forward is -z): the scene's hat place seen
   // from the hare turned to 345 degrees, as the hat's tap turns him.
-  constexpr float kHatAside = -1.476f;
-  constexpr float kHatAhead = -0.484f;
+  constexpr float kHatAside = -1.647f;
+  constexpr float kHatAhead = -0.542f;
   int checked = 0;
   for (const ClipCurve& curve : jump->curves) {
     if (curve.path != "hips") continue;
