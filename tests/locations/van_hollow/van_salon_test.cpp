@@ -256,6 +256,22 @@ TEST_F(VanSalonTest, StarsCountOnceEachAndTheMoonOnlyGongs) {
     for (Animator* place : places) state += place->CurrentState().name == "Lit" ? '*' : '.';
     return state;
   };
+  // The wolf below the window answers each counted star, his answers taken in turn.
+  auto answer_controller =
+      AnimatorController::Parse("answers.controller.yaml",
+                                "parameters: [{name: Point, type: trigger}, {name: Gasp, type: trigger}]\n"
+                                "clips: {still: {length: 1, loop: true}}\n"
+                                "default: Gaze\n"
+                                "states: [{name: Gaze, clip: still}, {name: Pointing, clip: still},\n"
+                                "         {name: Gasping, clip: still}]\n"
+                                "transitions: [{from: any, to: Pointing, trigger: Point},\n"
+                                "              {from: any, to: Gasping, trigger: Gasp}]\n",
+                                errors);
+  ASSERT_TRUE(answer_controller);
+  auto* answerer = Object::Create("StarWolf")->AddComponent<Animator>();
+  answerer->SetController(answer_controller);
+  view->Answerer = answerer;
+  view->Answers = {"Gasp", "Point"};
   driver.Frames(2);
   EXPECT_EQ(lit(), "..");
   PointerEventData e;
@@ -264,11 +280,13 @@ TEST_F(VanSalonTest, StarsCountOnceEachAndTheMoonOnlyGongs) {
   EXPECT_EQ(view->_curCountStars, 1);
   driver.Frames(2);
   EXPECT_EQ(lit(), "*.") << "a second tap on a counted star lights no more of the tally";
+  EXPECT_EQ(answerer->CurrentState().name, "Gasping") << "the first star, the first answer";
   EXPECT_EQ(Count("m-12"), 0) << "the success sound first";
   ASSERT_TRUE(RunUntil([&] { return Count("m-12") == 1; }, 1.1));
   stars[1]->OnPointerDown(e);
   ASSERT_TRUE(RunUntil([&] { return Count("m-13") == 1; }, 1.1));
   EXPECT_EQ(lit(), "**");
+  EXPECT_EQ(answerer->CurrentState().name, "Pointing");
   ASSERT_TRUE(RunUntil([&] { return salon->IsCountStars; }, 5));
 }
 
