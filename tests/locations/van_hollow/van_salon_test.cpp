@@ -161,24 +161,53 @@ TEST_F(VanSalonTest, StarGameShowsItsCameraAndCyclesTheParticlesUntilTheCount) {
 TEST_F(VanSalonTest, WrongTunesPromptThenTheLastOneSendsTheWolfToSleep) {
   Object* o = Object::Create("TapeRecorder");
   o->AddComponent<ClickableComponent>();
+  // It hops under an accepted tap, and shows the lights of the tune that plays.
+  auto* hop = o->AddComponent<TweenAnimation>();
+  hop->Kind = TweenKind::Scale;
+  hop->End = glm::vec3(1.2f);
+  hop->Duration = 0.2f;
+  hop->Loops = 2;
+  hop->LoopType = LoopKind::Yoyo;
+  hop->AutoPlay = false;
+  hop->AutoKill = false;
   auto* recorder = o->AddComponent<Recorder>();
   recorder->MaxCliks = 4;
+  std::vector<Object*> looks;
+  for (int place = 0; place < 5; ++place) {
+    looks.push_back(Object::Create("Channel"));
+    looks.back()->SetActive(false);
+    recorder->Channels.push_back(Ref<Object>(looks.back()));
+  }
+  const auto shown = [&] {
+    std::string state;
+    for (Object* look : looks) state += look->ActiveSelf() ? '*' : '.';
+    return state;
+  };
   wolf->TapeRecorder = recorder;
   driver.Frames(2);
   salon->IsCountStars = true;
   for (int place = 0; place < 4; ++place) {
     recorder->Activate();
     EXPECT_EQ(Count(recorder->channelsMusics[size_t(place)]), 1) << place;
+    std::string one_lit(5, '.');
+    one_lit[size_t(place)] = '*';
+    EXPECT_EQ(shown(), one_lit);
     driver.Seconds(4.9);
     Tap(recorder);
     EXPECT_EQ(recorder->CurCliks(), place) << "taps wait for the prompt";
+    driver.Frames(3);
+    EXPECT_FLOAT_EQ(o->GetTransform().LocalScale().x, 1) << "a refused tap does not hop";
     ASSERT_TRUE(RunUntil([&] { return recorder->IsCanChangeChannel(); }, 0.3));
     EXPECT_EQ(Count("m-23"), place + 1);
     Tap(recorder);
     EXPECT_EQ(recorder->CurCliks(), place + 1);
+    driver.Frames(3);
+    EXPECT_GT(o->GetTransform().LocalScale().x, 1) << "an accepted tap hops";
+    driver.Seconds(0.5);
   }
   recorder->Activate();
   EXPECT_EQ(Count("TapeRecorder_5"), 1);
+  EXPECT_EQ(shown(), "....*") << "the lullaby's lights";
   driver.Seconds(2.1);
   EXPECT_GE(Count("m-22"), 1) << "the right tune";
   driver.Seconds(6);
