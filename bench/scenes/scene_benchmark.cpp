@@ -4,14 +4,16 @@
 //
 //   scene_benchmark views SCRIPT   plays a story's script; for each scene and camera station on
 //                                  the way, its dearest frame, its most triangles, how long each
-//                                  scene change kept the screen dark, and the peak memory
+//                                  scene change kept the screen dark, and the peak memory;
+//                                  --each tells every sampled frame too
 //   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
 //                                  mixed into a sink that plays nothing: times real time
 //   scene_benchmark frame          one moment's frame (a scene's, or a script's end), drawn many
 //                                  times
-//   scene_benchmark changes        round the map's places, the resident size after some changes,
-//                                  each scene drawn once (or, --no-draw, not at all); --every N
-//                                  tells the heap and the caches as it goes
+//   scene_benchmark changes        round the map's places: once round, then --count changes more,
+//                                  the resident size at each checkpoint, each scene drawn once (or,
+//                                  --no-draw, not at all); --every N tells the heap and the caches
+//                                  as it goes
 #include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -339,7 +341,7 @@ std::string ScriptPlace(const std::vector<std::string>& lines) {
   return {};
 }
 
-int Views(const std::string& script_path, bool menu_and_map) {
+int Views(const std::string& script_path, bool menu_and_map, bool each) {
   std::vector<std::string> lines;
   const Run::Options options = ScriptOptions(script_path, lines);
   if (lines.empty()) {
@@ -415,6 +417,9 @@ int Views(const std::string& script_path, bool menu_and_map) {
     ViewRecord& r = records[label];
     ++r.samples;
     const double at = run.trace->Seconds();
+    if (each)
+      fmt::print(stderr, "sample {} at {:.1f} s: {:.1f} ms, {} triangles, {} draws ({})\n", label, at,
+                 picture->ms, picture->stats.triangles, picture->stats.draw_calls, MainCameraName());
     const bool fuller = picture->stats.triangles > r.most_triangles;
     if (fuller) r.most_triangles = picture->stats.triangles, r.most_triangles_at = at;
     // A busy machine only ever adds time, so a moment dearer than the dearest so far draws its
@@ -602,16 +607,22 @@ int Changes(int count, bool draw, int every) {
   engine::World::Get().active_scene_changed.Add(nullptr, [&](engine::Scene*, engine::Scene* now_active) {
     if (now_active && now_active->Name() != engine::SceneLoaderBase::kNoneScene) ++changes;
   });
-  const std::vector<int> checkpoints = {1, 10, 50, 100};
   // The resident size, and its anonymous part (the heap, the driver's buffers); the rest is pages
   // of the program's and its libraries' files, which the first use of their code brings in.
   struct Resident {
     int after = 0;
     double mib = 0, anonymous_mib = 0;
   };
+  // Two checkpoints early on, for the record of how the first round fills; then the ones that
+  // count: on the map, at its first picture, after each round of the places. The first round's end is
+  // when every place has been seen once (every cache of the game and of the driver has met every
+  // scene); the growth is from there to the end of the round that makes `count` changes more.
+  const std::vector<int> checkpoints = {1, 10};
   std::vector<Resident> resident;
   size_t next = 0;
   int drawn = 0;
+  std::vector<Resident> rounds;  // on the map after each round
+  bool round_due = false;
   run.player->SetAfterFrame([&] {
     // Each scene is drawn once, so that what it holds on the graphics side counts too.
     if (drawn != changes && !engine::SceneLoaderBase::IsLoadingLevel()) {
@@ -632,16 +643,23 @@ int Changes(int count, bool draw, int every) {
       resident.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
       ++next;
     }
+    if (round_due && drawn == changes && ActiveScene() == "SceneLocations") {
+      rounds.push_back({changes, StatusMiB("VmRSS:"), StatusMiB("RssAnon:")});
+      round_due = false;
+    }
   });
   const std::vector<engine::MapRoute>& routes = engine::MapRoutes();
   if (!run.Play("wait 3", error)) return 1;
   // A place whose way in on the map is closed for now (its circle switched off) is passed over.
   std::string passed_over;
   int failed = 0;
-  for (size_t i = 0; changes < count && run.game->Running(); ++i) {
+  for (size_t i = 0; run.game->Running(); ++i) {
+    if (!rounds.empty() && rounds.back().after >= rounds.front().after + count) break;
+    // The next round starts by way of the map, which takes the round's figure on its way.
+    if (i > 0 && i % routes.size() == 0) round_due = true;
     const std::string place(routes[i % routes.size()].place);
     if (!run.Play("open " + place, error)) {
-      passed_over += (passed_over.empty() ? "" : ", ") + place;
+      if (i < routes.size()) passed_over += (passed_over.empty() ? "" : ", ") + place;
       if (++failed > int(routes.size()) * 2) {
         fmt::print(stderr, "scene_benchmark: after {} changes: {}\n", changes, error);
         return 1;
@@ -649,23 +667,29 @@ int Changes(int count, bool draw, int every) {
     }
     if (!run.Play("wait 1", error)) return 1;
   }
-  if (!run.Play("wait 1", error)) return 1;
   run.player->SetAfterFrame(nullptr);
+  if (rounds.size() < 2 || resident.size() < 2) {
+    fmt::print(stderr, "scene_benchmark: the game ended after {} changes\n", changes);
+    return 1;
+  }
   std::string figures;
   for (const Resident& r : resident) figures += fmt::format("after {}: {:.1f} MiB; ", r.after, r.mib);
-  const double growth = resident.size() >= 2 ? resident.back().mib - resident[1].mib : 0;
-  const double anonymous_growth =
-      resident.size() >= 2 ? resident.back().anonymous_mib - resident[1].anonymous_mib : 0;
-  // Allocators keep some slack, so a few MiB between change 10 and change 100 is no growth.
+  figures += "on the map after each round:";
+  for (const Resident& r : rounds) figures += fmt::format(" {}: {:.1f}", r.after, r.mib);
+  figures += " MiB; ";
+  const Resident& round = rounds.front();
+  const double growth = rounds.back().mib - round.mib;
+  const double anonymous_growth = rounds.back().anonymous_mib - round.anonymous_mib;
+  const double first_round = round.mib - resident[1].mib;
+  // Allocators keep some slack, so a few MiB over the changes is no growth.
   constexpr double kGrowthSlackMiB = 8;
-  // By change 50 every place has been seen a few times: growth after it is not what is still kept.
-  const double late_growth = resident.size() >= 4 ? resident[3].mib - resident[2].mib : 0;
   fmt::print(
-      "changes {} scene changes round the map's places{}{}: {}growth from 10 to {}: {:+.1f} MiB (anonymous "
-      "{:+.1f}, files {:+.1f}), from 50: {:+.1f} MiB  [none: {}]\n",
+      "changes {} scene changes round the map's places{}{}: {}first round (to change {}) {:+.1f} MiB from "
+      "change 10; growth over the {} changes after it: {:+.1f} MiB (anonymous {:+.1f}, files {:+.1f})  "
+      "[none: {}]\n",
       changes, passed_over.empty() ? "" : " (passed over, closed: " + passed_over + ")",
-      draw ? "" : ", not drawn", figures, resident.empty() ? 0 : resident.back().after, growth,
-      anonymous_growth, growth - anonymous_growth, late_growth, Verdict(growth <= kGrowthSlackMiB));
+      draw ? "" : ", not drawn", figures, round.after, first_round, rounds.back().after - round.after, growth,
+      anonymous_growth, growth - anonymous_growth, Verdict(growth <= kGrowthSlackMiB));
   return 0;
 }
 
@@ -679,6 +703,8 @@ int main(int argc, char** argv) {
   CLI::App* views = app.add_subcommand("views", "Play a story's script: dearest frames, loads, memory");
   views->add_option("SCRIPT", script, "A playthrough script")->required();
   views->add_flag("--menu-map", menu_and_map, "Report the menu and the map too");
+  bool each = false;
+  views->add_flag("--each", each, "Tell every sampled frame on standard error");
 
   Run::Options options;
   std::string label;
@@ -705,14 +731,14 @@ int main(int argc, char** argv) {
 
   int count = 100;
   CLI::App* changes = app.add_subcommand("changes", "Resident size over many scene changes");
-  changes->add_option("--count", count, "Scene changes to make");
+  changes->add_option("--count", count, "Scene changes to make after the first round");
   bool no_draw = false;
   int every = 0;
   changes->add_flag("--no-draw", no_draw, "Change scenes without drawing them");
   changes->add_option("--every", every, "Tell the resident size and the heap every so many changes");
   CLI11_PARSE(app, argc, argv);
 
-  if (*views) return Views(script, menu_and_map);
+  if (*views) return Views(script, menu_and_map, each);
   if (*logic) return Logic(options, label.empty() ? options.first_scene : label, seconds, !idle);
   if (*frame) {
     if (script.empty() && !frame->count("--scene")) {

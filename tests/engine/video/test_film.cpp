@@ -23,6 +23,22 @@ constexpr int kColourTolerance = 10;
 
 int Level(int digit) { return kColourBase + kColourStep * digit; }
 
+// This process's scratch folder: the films the tests write go there, and it goes when they end.
+std::filesystem::path ScratchFolder() {
+  return std::filesystem::path(::testing::TempDir()) / ("lamplight-video-" + std::to_string(getpid()));
+}
+
+class ScratchCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(ScratchFolder(), ignored);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kScratchCleanup =
+    ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
+
 }  // namespace
 
 bool WriteTestFilm(const std::string& path, const TestFilm& film) {
@@ -81,8 +97,7 @@ std::string ScratchPath(const std::string& name) {
   for (char& c : test) {
     if (c == '/') c = '_';
   }
-  const std::filesystem::path folder =
-      std::filesystem::path(::testing::TempDir()) / ("lamplight-video-" + std::to_string(getpid())) / test;
+  const std::filesystem::path folder = ScratchFolder() / test;
   std::filesystem::create_directories(folder);
   const std::filesystem::path path = folder / name;
   std::filesystem::remove(path);
