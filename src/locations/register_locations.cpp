@@ -132,6 +132,7 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<InteractiveObject_Tree>("InteractiveObject_Tree");
   r.Register<InteractiveObject_BigBucket>("InteractiveObject_BigBucket");
   r.Register<GoatBucketCores>("GoatBucketCores");
+  r.Register<GoatFallenLeaves>("GoatFallenLeaves");
   r.Register<GOAT_RUN>("GOAT_RUN");
   r.Register<GameCharacter_Goat_Collider>("GameCharacter_Goat_Collider");
   r.Register<InteractiveObject_Barrier>("InteractiveObject_Barrier");

@@ -451,6 +451,43 @@ TEST_F(DogYardTest, TheFirstHelpingSwapsTheCarriedBowlForTheFullOne) {
   EXPECT_TRUE(water->ActiveSelf());
 }
 
+// The bowl he puts down lies upright on the ground: on the spot it is near (where the full bowl
+// will stand), else right below his mouth; taken up, it is back in his mouth as it was held.
+TEST_F(DogYardTest, ABowlPutDownLiesOnTheGroundAndIsTakenUpIntoTheSameHold) {
+  Object* holder = Object::Create("Holder");
+  Object* head = Object::Create("head");
+  head->SetParent(holder);
+  head->GetTransform().SetLocalPosition({0, 0.6f, -0.4f});
+  head->GetTransform().SetLocalEuler({-30, 0, 0});
+  Object* spot = Object::Create("Spot");
+  spot->GetTransform().SetPosition({0.3f, 0, -0.6f});
+  Object* bowl = Object::Create("Bowl");
+  bowl->GetTransform().SetPosition({0, 0.4f, -0.7f});
+  auto* held = bowl->AddComponent<DogYard_HeldProp>();
+  held->Holder = Ref<Object>(holder);
+  held->Spots = {Ref<Object>(spot)};
+  driver.Frames(1);
+  ASSERT_EQ(bowl->Parent(), head);
+  glm::vec3 hold = bowl->GetTransform().LocalPosition();
+
+  for (float reach : {0.5f, 0.1f}) {
+    held->Reach = reach;
+    held->SetDown();
+    glm::vec3 lies = bowl->GetTransform().Position();
+    glm::vec3 expected = reach > 0.3f ? glm::vec3(0.3f, 0, -0.6f) : glm::vec3(0, 0, lies.z);
+    EXPECT_NEAR(lies.x, expected.x, 1e-4) << reach;
+    EXPECT_NEAR(lies.y, 0, 1e-4) << reach;
+    EXPECT_NEAR(lies.z, expected.z, 1e-4) << reach;
+    EXPECT_NEAR(bowl->GetTransform().Up().y, 1, 1e-4) << "upright";
+    EXPECT_NE(bowl->Parent(), head);
+    head->GetTransform().SetLocalEuler({-50, 0, 0});  // his head moves while the bowl lies there
+    EXPECT_NEAR(bowl->GetTransform().Position().y, 0, 1e-4);
+    held->PickUp();
+    EXPECT_EQ(bowl->Parent(), head);
+    EXPECT_NEAR(glm::length(bowl->GetTransform().LocalPosition() - hold), 0, 1e-4);
+  }
+}
+
 class DogYardRevisitTest : public DogYardTest {
  protected:
   DogYardRevisitTest() : DogYardTest(true) {}

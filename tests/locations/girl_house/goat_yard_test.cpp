@@ -176,16 +176,46 @@ TEST_F(GoatYardTest, EachCoreInTheBucketShowsOneMoreThereAndNoneBeyondTheLast) {
   Object* sparkle = Object::Create("Sparkle");
   sparkle->SetActive(false);
   cores->Sparkle = Ref<ParticleEmitter>(sparkle->AddComponent<ParticleEmitter>());
+  shown[0]->GetTransform().SetLocalPosition({0, 0.4f, 0});
   driver.Frames(2);
   EXPECT_FALSE(shown[0]->ActiveSelf() || shown[1]->ActiveSelf()) << "the bucket starts empty";
   yard->PutToBucket();
-  EXPECT_TRUE(sparkle->ActiveSelf()) << "the sparkles puff";
   EXPECT_TRUE(shown[0]->ActiveSelf());
   EXPECT_FALSE(shown[1]->ActiveSelf());
+  EXPECT_GT(shown[0]->GetTransform().LocalPosition().y, 0.7f) << "it drops in from above";
+  EXPECT_FALSE(sparkle->ActiveSelf()) << "no sparkles before it lands";
+  driver.Seconds(cores->FallTime + 0.1);
+  EXPECT_TRUE(sparkle->ActiveSelf()) << "the sparkles puff as it lands";
+  EXPECT_NEAR(shown[0]->GetTransform().LocalPosition().y, 0.4f, 1e-4) << "and it rests in its place";
   yard->PutToBucket();
   yard->PutToBucket();
   EXPECT_TRUE(shown[1]->ActiveSelf());
   EXPECT_EQ(cores->Shown(), 2) << "a core past the last shows nothing more";
+}
+
+TEST_F(GoatYardTest, EachCountedShakeOfTheTreeLaysTwoMoreSprigsOnTheGrass) {
+  auto* fallen = Object::Create("Tree")->AddComponent<GoatFallenLeaves>();
+  std::vector<Object*> sprigs;
+  for (int i = 0; i < 3; ++i) {
+    sprigs.push_back(Object::Create("Sprig"));
+    fallen->Sprigs.push_back(Ref<Object>(sprigs.back()));
+  }
+  driver.Frames(2);
+  EXPECT_FALSE(sprigs[0]->ActiveSelf());
+  yard->canClickTree = true;
+  yard->TreeClick();
+  EXPECT_FALSE(sprigs[0]->ActiveSelf()) << "they are still falling";
+  yard->TreeClick();  // not counted: the goat is eating
+  driver.Seconds(fallen->Delay + 0.1);
+  EXPECT_TRUE(sprigs[0]->ActiveSelf() && sprigs[1]->ActiveSelf());
+  EXPECT_FALSE(sprigs[2]->ActiveSelf());
+  for (int shake = 0; shake < 2; ++shake) {
+    yard->canClickTree = true;
+    yard->TreeClick();
+  }
+  driver.Seconds(fallen->Delay + 0.1);
+  EXPECT_TRUE(sprigs[2]->ActiveSelf());
+  EXPECT_EQ(fallen->Laid(), 3) << "no more than there are";
 }
 
 TEST_F(GoatYardTest, LeafServingsAlternateAndLeaveLeavesLying) {

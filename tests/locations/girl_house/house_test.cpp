@@ -13,6 +13,7 @@
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/rig.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/stepped_engine.h"
@@ -373,6 +374,21 @@ TEST_F(PigTest, WhatSheHoldsGoesAtHerNodsEndAndWhatSheWearsWhenSheComesOut) {
   EXPECT_FALSE(towel->ActiveSelf());
 }
 
+TEST_F(PigTest, SheBathesOutOfHerGownAndPutsItBackOnAsSheRisesInHerTurban) {
+  auto* skin = pig->GetObject().AddComponent<SkinnedMeshRenderer>();
+  skin->Mesh = "models/cast/pig.lmesh";
+  pig->BathMesh = "models/girl_house/pig_bath.lmesh";
+  house->OnStartBathroom();
+  EXPECT_EQ(skin->Mesh, pig->BathMesh);
+  house->isReadyBathItems = true;
+  house->EndTowel();
+  house->EndTowel();
+  driver.Seconds(GameCharacter_Tovelina::kNodToHide + GameCharacter_Tovelina::kTurbanDelay - 0.2f);
+  EXPECT_EQ(skin->Mesh, pig->BathMesh) << "still in the water";
+  driver.Seconds(0.3);
+  EXPECT_EQ(skin->Mesh, "models/cast/pig.lmesh");
+}
+
 TEST_F(PigTest, OwnPoseStaysAtTheCarriersOrigin) {
   pig->GetTransform().SetLocalPosition({0.3f, 0, 0});
   pig->GetTransform().SetLocalEuler({0, 40, 0});
@@ -572,8 +588,21 @@ TEST_F(PigClipsTest, TheStoryNeverWaitsOnThePigsClips) {
       EXPECT_TRUE(t.exit_time && t.trigger < 0);
     }
   }
+  // Each winding's own little dance, wherever she is, hands back to her crank with no story
+  // event of its own, so that the story's idles and knocks come as they would without it.
+  const char* cheers[][2] = {
+      {"Cheer1", "Idle1"}, {"Cheer2", "Idle2"}, {"Cheer3", "Idle3"}, {"Cheer4", "Idle4Loop"}};
+  for (const auto& [cheer, idle] : cheers) {
+    for (const char* from : {"Knock", "Idle1", "Idle4Loop"})
+      EXPECT_EQ(Next(from, cheer), pig->FindState(cheer));
+    EXPECT_EQ(Next(cheer, nullptr), pig->FindState(idle)) << cheer;
+    EXPECT_TRUE(Clip(cheer).events.empty()) << cheer;
+    EXPECT_LT(Clip(cheer).length, GameCharacter_Tovelina::kNextIdleDelay) << "over before the next idle";
+  }
+  // A towel's nod ends as the bath things' nod does.
+  EXPECT_TRUE(HasEvent("TowelAgree", "OnEndAgreeAnimEvent"));
   // Every state the story plays again goes back to an idle by itself.
-  for (const char* played_again : {"Agree", "Disagree", "TurnPage", "AwakeNap"})
+  for (const char* played_again : {"Agree", "TowelAgree", "Disagree", "TurnPage", "AwakeNap"})
     EXPECT_GE(Next(played_again, nullptr), 0) << played_again;
 }
 

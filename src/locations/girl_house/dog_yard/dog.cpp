@@ -1,5 +1,6 @@
 #include "locations/girl_house/dog_yard/dog.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -115,6 +116,7 @@ void Dog::KolodecVoda(int count) {
   } else if (Water) {
     Water->Play("Drink", true);
   }
+  if (myAnimator) myAnimator->SetFloat("Helping", static_cast<float>(count));
   Trigger("KolodecVoda");
 }
 
@@ -270,12 +272,22 @@ void Dog::OnEndBoneAnimEvent() {
     if (Yard* y = Yard::instance()) y->StartInteractWithPlate();
     Show(self->PlateClone, false);
     Show(self->Plate, true);
+    // The bowl stays where it stood until his clip picks it up.
+    DogYard_HeldProp* held = self->Plate ? self->Plate->GetComponent<DogYard_HeldProp>() : nullptr;
+    if (held && self->PlateClone) held->SetDownAt(self->PlateClone->GetTransform());
   });
   Show(PlateClone, true);
 }
 
-void Dog::OnTakePlateAnimEvent() { Sound("dog_take_plate"); }
-void Dog::OnPutPlateAnimEvent() { Sound("dog_take_plate"); }
+void Dog::OnTakePlateAnimEvent() {
+  Sound("dog_take_plate");
+  if (DogYard_HeldProp* held = Plate ? Plate->GetComponent<DogYard_HeldProp>() : nullptr) held->PickUp();
+}
+
+void Dog::OnPutPlateAnimEvent() {
+  Sound("dog_take_plate");
+  if (DogYard_HeldProp* held = Plate ? Plate->GetComponent<DogYard_HeldProp>() : nullptr) held->SetDown();
+}
 
 void Dog::OnEndTakePlateAnimEvent() {
   Yard* yard = Yard::instance();
@@ -328,6 +340,60 @@ void DogYard_HeldProp::OnStart() {
   Object* bone = Holder->FindDeep(BoneName);
   if (!bone) return;
   GetObject().SetParent(bone, true);
+  bone_ = Ref<Object>(bone);
+  Transform& t = GetObject().GetTransform();
+  held_position_ = t.LocalPosition();
+  held_rotation_ = t.LocalRotation();
+  held_scale_ = t.LocalScale();
+}
+
+void DogYard_HeldProp::SetDown() {
+  if (!bone_ || set_down_) return;
+  Transform& t = GetObject().GetTransform();
+  glm::vec3 here = t.Position();
+  glm::vec3 ahead = t.Rotation() * glm::vec3(0, 0, 1);
+  float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
+  const Transform* nearest = nullptr;
+  float best = Reach;
+  for (const Ref<Object>& spot : Spots) {
+    if (!spot) continue;
+    glm::vec3 d = spot->GetTransform().Position() - here;
+    float along_ground = glm::length(glm::vec2(d.x, d.z));
+    if (along_ground <= best) {
+      best = along_ground;
+      nearest = &spot->GetTransform();
+    }
+  }
+  if (nearest) {
+    SetDownAt(*nearest);
+    return;
+  }
+  Lay(glm::vec3(here.x, 0, here.z), yaw);
+}
+
+void DogYard_HeldProp::SetDownAt(const Transform& spot) {
+  if (!bone_) return;
+  Lay(spot.Position(), spot.Euler().y);
+}
+
+void DogYard_HeldProp::Lay(glm::vec3 position, float yaw) {
+  Transform& t = GetObject().GetTransform();
+  glm::vec3 scale = t.LossyScale();
+  GetObject().SetParent(nullptr, true);
+  t.SetPosition(position);
+  t.SetEuler(glm::vec3(0, yaw, 0));
+  t.SetLocalScale(scale);
+  set_down_ = true;
+}
+
+void DogYard_HeldProp::PickUp() {
+  if (!bone_ || !set_down_) return;
+  GetObject().SetParent(bone_.Get(), false);
+  Transform& t = GetObject().GetTransform();
+  t.SetLocalPosition(held_position_);
+  t.SetLocalRotation(held_rotation_);
+  t.SetLocalScale(held_scale_);
+  set_down_ = false;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "content/sound/playing_sound.h"
@@ -174,19 +175,39 @@ class GameCharacter_Dog : public GameCharacter {
 };
 
 // Keeps a prop in the dog's mouth: at start it moves under the named bone of the character below
-// `Holder`, keeping its place relative to the character, so that it follows his head.
+// `Holder`, keeping its place relative to the character, so that it follows his head. When he
+// puts it down it lies upright on the ground, on the nearest of `Spots` within `Reach` (the place
+// of the bowl that stands in for it) or else below where his mouth let go, until he takes it up
+// again into the same hold.
 class DogYard_HeldProp : public Component {
  public:
   Ref<Object> Holder;
   std::string BoneName = "head";
+  std::vector<Ref<Object>> Spots;
+  float Reach = 0.5f;
 
   void OnStart() override;
+  void SetDown();
+  void SetDownAt(const Transform& spot);
+  void PickUp();
+  bool IsSetDown() const { return set_down_; }
 
   template <class D>
   static void Describe(D& d) {
     d.Field("Holder", &DogYard_HeldProp::Holder);
     d.Field("BoneName", &DogYard_HeldProp::BoneName);
+    d.Field("Spots", &DogYard_HeldProp::Spots);
+    d.Field("Reach", &DogYard_HeldProp::Reach);
   }
+
+ private:
+  void Lay(glm::vec3 position, float yaw);
+
+  Ref<Object> bone_;
+  glm::vec3 held_position_{0};
+  glm::quat held_rotation_{1, 0, 0, 0};
+  glm::vec3 held_scale_{1};
+  bool set_down_ = false;
 };
 
 }  // namespace engine

@@ -1,8 +1,12 @@
 #include "locations/girl_house/goat_yard/apples_and_buckets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/tween/tweens.h"
 #include "locations/girl_house/goat_yard/goat_story.h"
 
 namespace engine {
@@ -50,6 +54,7 @@ void Apple::OnPointerDown(PointerEventData&) {
     fall->SetEnabled(true);
     fall->Play("Take 001", true);
   }
+  if (Animator* goat = Watcher.Get()) goat->SetTrigger("Watch");
   if (!isFakeApple)
     if (Yard* yard = Yard::Instance()) yard->AppleClick();
 }
@@ -147,25 +152,88 @@ void BigBucket::OnTap(PointerEventData&) {
 // ---- The cores in the small bucket ----
 
 void GoatBucketCores::OnStart() {
-  for (const Ref<Object>& core : Cores)
-    if (Object* o = core.Get()) o->SetActive(false);
+  rest_.clear();
+  for (const Ref<Object>& core : Cores) {
+    Rest r;
+    if (Object* o = core.Get()) {
+      r.position = o->GetTransform().LocalPosition();
+      r.euler = o->GetTransform().LocalEuler();
+      o->SetActive(false);
+    }
+    rest_.push_back(r);
+  }
   if (Yard* yard = Yard::Instance()) yard->OnPutToBucket.Add(this, &GoatBucketCores::OnPutToBucket);
 }
 
 void GoatBucketCores::OnDestroy() {
+  Tweens::Get().KillTarget(this);
   if (Yard* yard = Yard::Instance()) yard->OnPutToBucket.Remove(this, &GoatBucketCores::OnPutToBucket);
 }
 
 void GoatBucketCores::OnPutToBucket() {
   if (shown_ >= static_cast<int>(Cores.size())) return;
-  if (Object* o = Cores[shown_].Get()) o->SetActive(true);
+  Object* core = Cores[shown_].Get();
+  Rest rest = rest_[shown_];
   ++shown_;
+  if (!core) {
+    Landed();
+    return;
+  }
+  core->SetActive(true);
+  // It drops in from where the finger let it go (or from over the bucket) in a little arc,
+  // tumbling once, and comes to rest in its own place among the others.
+  glm::vec3 from = rest.position + glm::vec3(0, 0.8f, 0);
+  if (Object* dropped = Dropped.Get(); dropped && core->Parent())
+    from = core->Parent()->GetTransform().InverseTransformPoint(dropped->GetTransform().Position());
+  from.y = std::max(from.y, rest.position.y + 0.3f);
+  Ref<Object> keep(core);
+  auto place = [keep, from, rest](float k) {
+    if (!keep) return;
+    glm::vec3 p = from + (rest.position - from) * k;
+    p.y += 0.25f * std::sin(k * 3.14159265f);
+    keep->GetTransform().SetLocalPosition(p);
+    keep->GetTransform().SetLocalEuler(rest.euler + glm::vec3(0, 0, (1 - k) * 360));
+  };
+  place(0);
+  Ref<GoatBucketCores> self(this);
+  Tweens::Get()
+      .To<float>(
+          this, [] { return 0.f; }, place, 1.f, FallTime)
+      .SetEase(Ease::InQuad)
+      .OnComplete([self] {
+        if (self) self->Landed();
+      });
+}
+
+void GoatBucketCores::Landed() {
   if (ParticleEmitter* sparkle = Sparkle.Get()) {
     if (!sparkle->GetObject().ActiveSelf())
       sparkle->GetObject().SetActive(true);  // shown, it starts afresh
     else
       sparkle->Play();
   }
+  if (Animator* goat = Watcher.Get()) goat->SetTrigger("Thanks");
+}
+
+void GoatFallenLeaves::OnStart() {
+  for (const Ref<Object>& sprig : Sprigs)
+    if (Object* o = sprig.Get()) o->SetActive(false);
+  if (Yard* yard = Yard::Instance()) yard->OnTreeClick.Add(this, &GoatFallenLeaves::OnTreeClick);
+}
+
+void GoatFallenLeaves::OnDestroy() {
+  Tweens::Get().KillTarget(this);
+  if (Yard* yard = Yard::Instance()) yard->OnTreeClick.Remove(this, &GoatFallenLeaves::OnTreeClick);
+}
+
+void GoatFallenLeaves::OnTreeClick() {
+  std::vector<Ref<Object>> next;
+  for (int i = 0; i < PerShake && laid_ < static_cast<int>(Sprigs.size()); ++i)
+    next.push_back(Sprigs[laid_++]);
+  Tweens::Get().DelayedCall(this, Delay, [next] {
+    for (const Ref<Object>& sprig : next)
+      if (Object* o = sprig.Get()) o->SetActive(true);
+  });
 }
 
 }  // namespace engine

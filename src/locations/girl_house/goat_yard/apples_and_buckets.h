@@ -1,5 +1,8 @@
 #pragma once
 #include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
@@ -19,6 +22,8 @@ class InteractiveObject_Apple : public Component, public PointerDownHandler {
  public:
   bool isFakeApple = false;
   bool isClickable = true;
+  // The goat: she looks up at the tapped apple and follows its fall (her "Watch" trigger).
+  Ref<Animator> Watcher;
 
   void OnStart() override;
   void OnDestroy() override { Unsubscribe(); }
@@ -28,6 +33,7 @@ class InteractiveObject_Apple : public Component, public PointerDownHandler {
   template <class D>
   static void Describe(D& d) {
     d.Field("isFakeApple", &InteractiveObject_Apple::isFakeApple);
+    d.Field("Watcher", &InteractiveObject_Apple::Watcher);
     d.Method("OnEndFallingAnimEvent", &InteractiveObject_Apple::OnEndFallingAnimEvent);
   }
 
@@ -104,7 +110,12 @@ class InteractiveObject_BigBucket : public Component {
 class GoatBucketCores : public Component {
  public:
   std::vector<Ref<Object>> Cores;  // shown in this order, hidden at start
-  Ref<ParticleEmitter> Sparkle;    // a puff of sparkles over the bucket as each core shows
+  Ref<ParticleEmitter> Sparkle;    // a puff of sparkles over the bucket as each core lands
+  // The core the child drags: the one that shows in the bucket drops in from where it was let go.
+  Ref<Object> Dropped;
+  // The goat: she answers each core that lands with a little thank-you (her "Thanks" trigger).
+  Ref<Animator> Watcher;
+  float FallTime = 0.45f;
 
   void OnStart() override;
   void OnDestroy() override;
@@ -114,12 +125,46 @@ class GoatBucketCores : public Component {
   static void Describe(D& d) {
     d.Field("Cores", &GoatBucketCores::Cores);
     d.Field("Sparkle", &GoatBucketCores::Sparkle);
+    d.Field("Dropped", &GoatBucketCores::Dropped);
+    d.Field("Watcher", &GoatBucketCores::Watcher);
+    d.Field("FallTime", &GoatBucketCores::FallTime);
   }
 
  private:
   void OnPutToBucket();
+  void Landed();
 
+  struct Rest {
+    glm::vec3 position{0};
+    glm::vec3 euler{0};
+  };
+  std::vector<Rest> rest_;
   int shown_ = 0;
+};
+
+// Sprigs that a shake of the tree leaves on the grass: each counted shake lays `PerShake` more,
+// after `Delay` seconds, so that every shake leaves the yard a little changed.
+class GoatFallenLeaves : public Component {
+ public:
+  std::vector<Ref<Object>> Sprigs;  // laid in this order, hidden at start
+  int PerShake = 2;
+  float Delay = 1.2f;
+
+  void OnStart() override;
+  void OnDestroy() override;
+  int Laid() const { return laid_; }
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Sprigs", &GoatFallenLeaves::Sprigs);
+    d.Field("PerShake", &GoatFallenLeaves::PerShake);
+    d.Field("Delay", &GoatFallenLeaves::Delay);
+  }
+
+ private:
+  void OnTreeClick();
+
+  int laid_ = 0;
 };
 
 }  // namespace engine

@@ -104,7 +104,12 @@ Task Gramophone::Remind() {
 }
 
 void Gramophone::OnPointerDown(PointerEventData&) {
-  if (!clickable) return;
+  if (!clickable) {
+    // While it winds down between turns a tap does nothing but make the horn bob, so that the
+    // child sees it was touched.
+    if (clickCount > 0 && clickCount < maxClicks && Horn) Horn->Play("Bob");
+    return;
+  }
   if (readyToTurnOff) {
     clickable = false;
     StopAllTasks();

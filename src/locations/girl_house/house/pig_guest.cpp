@@ -7,6 +7,7 @@
 #include "content/sound/audio_controller.h"
 #include "content/sound/audio_controller_base.h"
 #include "engine/core/log.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "framework/services/delayed_call_handler.h"
 #include "locations/girl_house/house/pirta_house_story.h"
 
@@ -165,6 +166,11 @@ void Pig::OnClickOnGramopone(int n) {
   StopAllTasks();
   remind.Stop();
   StartTask(SetNextAnimation());
+  // Each winding gets its own little dance at once; the idle that the story picks comes after it.
+  static constexpr const char* kCheers[] = {"Cheer1", "Cheer2", "Cheer3", "Cheer4"};
+  if (n >= 1 && n <= 4) Trigger(kCheers[n - 1]);
+  // The first tune brings the camera nearer to her and the gramophone.
+  if (n == 1 && MainCamera) MainCamera->SetTrigger("Music");
 }
 
 Task Pig::SetNextAnimation() {
@@ -201,7 +207,20 @@ void Pig::OnWalkStartAnimEvent() {
   if (House* house = House::Instance()) house->EndLevel();
 }
 
+void Pig::Undress(bool inBath) {
+  auto* skin = GetComponent<SkinnedMeshRenderer>();
+  if (!skin || BathMesh.empty()) return;
+  if (inBath && skin->Mesh != BathMesh) {
+    dressedMesh = skin->Mesh;
+    skin->Mesh = BathMesh;
+  } else if (!inBath && !dressedMesh.empty()) {
+    skin->Mesh = dressedMesh;
+  }
+  skin->FindOrMakeBones();  // the same bones, taken up by the mesh now named
+}
+
 void Pig::OnStartBathroom() {
+  Undress(true);
   PlaceAt(TargetBathroom);
   if (Object* parent = GetObject().Parent()) parent->GetTransform().SetLocalScale(glm::vec3(0));
   StopAllTasks();
@@ -262,8 +281,10 @@ void Pig::OnEndBathPointAnimEvent() {
 void Pig::OnRightDragBathItem() {
   Trigger("Agree");
   agree = true;
-  // A right bath item that is not the shampoo is the sponge: she scrubs with it while she agrees.
   House* house = House::Instance();
+  // A towel gets a nod of its own, with no shampoo foam.
+  if (anim) anim->SetBool("Towels", house && house->isReadyBathItems);
+  // A right bath item that is not the shampoo is the sponge: she scrubs with it while she agrees.
   if (!house || house->isReadyBathItems) return;
   const bool sponge = house->currentShampoo == shampoosSeen;
   shampoosSeen = house->currentShampoo;
@@ -329,6 +350,7 @@ Task Pig::StartAwayAnim() {
   Trigger("Hide");
   co_await Seconds(kTurbanDelay);
   PutAway(true);
+  Undress(false);
   if (Turban) Turban->SetActive(true);
   water.Stop();
   Play("Bath_Out_Walk");
@@ -363,6 +385,7 @@ void Pig::OnWalkPolotenechkoAnimEvent() {
 }
 
 void Pig::OnStartSleep() {
+  Undress(false);
   Camera("TovelinaSleep");
   Play("Idle_Chair");
   PlaceAt(TargetSleep);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "content/sound/playing_sound.h"
@@ -52,6 +53,9 @@ class GameCharacter_Tovelina : public Component {
   // comes out of the bath in her turban.
   std::vector<Ref<Object>> InPaws;
   std::vector<Ref<Object>> Wearing;
+  // The mesh of her without her gown, which she wears in the bath: what the child sees in the
+  // water, from the moment she goes in until she comes out in her turban.
+  std::string BathMesh;
 
   bool Agreeing() const { return agree; }
   const PlayingSound& Reminder() const { return remind; }
@@ -118,6 +122,7 @@ class GameCharacter_Tovelina : public Component {
     d.Field("Sponge", &P::Sponge);
     d.Field("InPaws", &P::InPaws);
     d.Field("Wearing", &P::Wearing);
+    d.Field("BathMesh", &P::BathMesh);
     d.Method("OnAppearAnimEvent", &P::OnAppearAnimEvent);
     d.Method("OnApearEndAnimEvent", &P::OnApearEndAnimEvent);
     d.Method("OnSneakStartAnimEvent", &P::OnSneakStartAnimEvent);
@@ -186,6 +191,7 @@ class GameCharacter_Tovelina : public Component {
   Task WaitAndHide();
   Task StartAwayAnim();
   void PutAway(bool worn);
+  void Undress(bool inBath);
 
   Ref<Animator> anim;
   PlayingSound remind;
@@ -193,7 +199,8 @@ class GameCharacter_Tovelina : public Component {
   int currentClick = 0;
   bool started = false;
   bool agree = false;
-  int shampoosSeen = 0;  // shampoos among the right items she has agreed to
+  int shampoosSeen = 0;     // shampoos among the right items she has agreed to
+  std::string dressedMesh;  // the mesh she came in, put back on when she leaves the bath
 };
 
 }  // namespace engine
