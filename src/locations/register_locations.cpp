@@ -109,7 +109,9 @@ void RegisterLocationComponents(ComponentRegistry& r) {
   r.Register<BucketPineconesAndMushrooms>("BucketPineconesAndMushrooms");
   r.Register<InteractiveObject_PhotoCard>("InteractiveObject_PhotoCard");
   r.Register<PhotoRubHint>("PhotoRubHint");
+  r.Register<SquirrelCheer>("SquirrelCheer");
   r.Register<InteractiveObject_SquirrelsLamp>("InteractiveObject_SquirrelsLamp");
+  r.Register<LampGlowPulse>("LampGlowPulse");
   r.Register<InteractiveObject_Calendar>("InteractiveObject_Calendar");
   r.Register<SceneManager_PirtaHome_Dog>("SceneManager_PirtaHome_Dog");
   r.Register<GameCharacter_Dog>("GameCharacter_Dog");

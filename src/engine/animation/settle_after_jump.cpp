@@ -53,6 +53,12 @@ void SettleAfterJump::FlyFrom(glm::vec3 position, glm::quat rotation, glm::vec3 
   pending_ = true;
 }
 
+void SettleAfterJump::NextJumpVia(glm::vec3 position, glm::quat rotation, float hold) {
+  via_ = {position, rotation, glm::vec3(1)};
+  via_hold_ = hold;
+  via_armed_ = true;
+}
+
 SettleAfterJump::Pose SettleAfterJump::Place() const {
   const Object* parent = GetObject().Parent();
   if (!parent) return rest_;
@@ -84,11 +90,18 @@ void SettleAfterJump::Show(const Pose& pose) {
 
 void SettleAfterJump::Begin(const Pose& from, const Pose& place) {
   if (Duration <= 0) return;
+  leg_ = Leg::ToPlace;
+  if (via_armed_) {
+    via_armed_ = false;
+    via_.scale = from.scale;
+    leg_ = Leg::ToVia;
+  }
   from_ = from;
   from_share_ = glm::vec3(1);
+  const Pose& goal = leg_ == Leg::ToVia ? via_ : place;
   for (int i = 0; i < 3; ++i)
-    if (std::abs(place.scale[i]) > kTiny) from_share_[i] = from.scale[i] / place.scale[i];
-  arc_ = glm::min(Height, 0.5f * glm::distance(from.position, place.position));
+    if (std::abs(goal.scale[i]) > kTiny) from_share_[i] = from.scale[i] / goal.scale[i];
+  arc_ = glm::min(Height, 0.5f * glm::distance(from.position, goal.position));
   elapsed_ = 0;
   flying_ = true;
   Start(Trail);
@@ -106,8 +119,15 @@ void SettleAfterJump::OnLateUpdate() {
   seen_ = true;
   last_place_ = place.position;
 
+  if (flying_ && leg_ == Leg::Held) {
+    held_ += Time::Delta();
+    if (held_ >= via_hold_) Begin(via_, place);
+  }
   Pose drawn = place;
-  if (flying_) {
+  if (flying_ && leg_ == Leg::Held) {
+    drawn = via_;
+  } else if (flying_) {
+    const Pose& goal = leg_ == Leg::ToVia ? via_ : place;
     // The frame of the jump shows it exactly where it was seen.
     const float before = glm::min(1.0f, (elapsed_ - Time::Delta()) / Duration);
     const float u = glm::min(1.0f, elapsed_ / Duration);
@@ -121,16 +141,21 @@ void SettleAfterJump::OnLateUpdate() {
     } else if (u < 1 - kSettle) {
       const float v = (u - kWindUp) / (1 - kWindUp - kSettle);
       const float e = v * v * (3 - 2 * v);
-      drawn.position = glm::mix(from_.position, place.position, e) + up * (arc_ * 4 * v * (1 - v));
-      drawn.rotation = glm::slerp(from_.rotation, place.rotation, e);
+      drawn.position = glm::mix(from_.position, goal.position, e) + up * (arc_ * 4 * v * (1 - v));
+      drawn.rotation = glm::slerp(from_.rotation, goal.rotation, e);
       share = glm::mix(from_share_, glm::vec3(1), e);
     } else {
       const float q = (u - (1 - kSettle)) / kSettle;
-      drawn.position = place.position + up * (Hop * glm::sin(glm::pi<float>() * q));
+      drawn.position = goal.position + up * (Hop * glm::sin(glm::pi<float>() * q));
+      drawn.rotation = goal.rotation;
       if (before < 1 - kSettle) Start(Landing);
     }
-    drawn.scale = place.scale * share;
-    if (u >= 1) {
+    drawn.scale = goal.scale * share;
+    if (u >= 1 && leg_ == Leg::ToVia) {
+      leg_ = Leg::Held;
+      held_ = 0;
+      drawn = via_;
+    } else if (u >= 1) {
       flying_ = false;
       drawn = place;
     }

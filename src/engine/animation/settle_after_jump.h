@@ -42,6 +42,9 @@ class SettleAfterJump : public Component {
 
   // Travels to its place from this world pose, starting now: for a thing that comes from elsewhere.
   void FlyFrom(glm::vec3 position, glm::quat rotation, glm::vec3 scale);
+  // The next jump goes by way of this world pose: it flies there, is held there `hold` seconds
+  // (at the size it had), then flies on to its place. For a thing handed on by someone on the way.
+  void NextJumpVia(glm::vec3 position, glm::quat rotation, float hold);
   bool Flying() const { return flying_; }
 
   void OnStart() override;
@@ -57,6 +60,7 @@ class SettleAfterJump : public Component {
   Pose Place() const;
   void Show(const Pose& pose);
   void Begin(const Pose& from, const Pose& place);
+  enum class Leg { ToPlace, ToVia, Held };
 
   Pose rest_;                // its own local pose, as the scene gave it
   Pose shown_;               // where it was drawn last frame, in the world
@@ -68,7 +72,12 @@ class SettleAfterJump : public Component {
   bool rested_ = false;  // rest_ has been read
   bool seen_ = false;    // shown_ and last_place_ hold a frame
   bool flying_ = false;
-  bool pending_ = false;  // FlyFrom was asked before its first frame
+  bool pending_ = false;    // FlyFrom was asked before its first frame
+  bool via_armed_ = false;  // the next jump goes by way of via_
+  Pose via_;
+  float via_hold_ = 0;
+  float held_ = 0;  // seconds held at via_ so far
+  Leg leg_ = Leg::ToPlace;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ constexpr double kTimeSlack = 1e-6;  // seconds within which an event counts as 
 Animation::~Animation() { AnimationSystem::Get().Remove(this); }
 
 void Animation::OnStart() {
-  if (!clip.empty() && !playing_) Play(clip, mode);
+  if (autoplay && !clip.empty() && !playing_) Play(clip, mode);
 }
 
 void Animation::Play(std::shared_ptr<const AnimationClip> c, PlayMode m) {

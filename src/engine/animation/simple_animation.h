@@ -28,6 +28,7 @@ class Animation : public Component, public Animated {
  public:
   std::string clip;  // a clip resource, played at start when set
   PlayMode mode = PlayMode::Once;
+  bool autoplay = true;  // false: the clip waits for a script's Play(clip, mode)
 
   void Play(std::shared_ptr<const AnimationClip> clip, PlayMode mode);
   // By resource path; false when the clip cannot be had.
@@ -49,6 +50,7 @@ class Animation : public Component, public Animated {
   static void Describe(D& d) {
     d.Field("clip", &Animation::clip);
     d.Field("mode", &Animation::mode);
+    d.Field("autoplay", &Animation::autoplay);
     d.Method("Stop", &Animation::Stop);
   }
 

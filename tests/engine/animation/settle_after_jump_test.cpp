@@ -102,5 +102,27 @@ TEST_F(SettleAfterJumpTest, FliesFromAGivenPoseWithItsPuffs) {
   EXPECT_EQ(drawn->GetTransform().LocalScale(), glm::vec3(1));
 }
 
+// Handed on by the way (a carrot that the hare takes and tosses into the fridge), a thing that
+// jumps flies to the given pose, is held there for the given time at its size, and only then
+// flies on to its place; the jump after that goes straight.
+TEST_F(SettleAfterJumpTest, GoesByWayOfAHoldWhenAsked) {
+  const glm::quat held = glm::angleAxis(glm::radians(80.0f), glm::vec3(0, 0, 1));
+  settle->NextJumpVia({1, 1, 0}, held, 0.5f);
+  thing->GetTransform().SetPosition({3, 0, 0});
+  driver.Frames(35);  // the first leg and a little of the hold
+  EXPECT_TRUE(settle->Flying());
+  EXPECT_NEAR(glm::distance(Seen(), glm::vec3(1, 1, 0)), 0, 1e-5f);
+  EXPECT_NEAR(glm::abs(glm::dot(drawn->GetTransform().Rotation(), held)), 1, 1e-4f);
+  driver.Frames(20);  // still within the hold
+  EXPECT_NEAR(glm::distance(Seen(), glm::vec3(1, 1, 0)), 0, 1e-5f);
+  driver.Frames(40);  // the hold ends and the second leg lands
+  EXPECT_FALSE(settle->Flying());
+  EXPECT_NEAR(glm::distance(Seen(), glm::vec3(3, 0.2f, 0)), 0, 1e-5f);
+  thing->GetTransform().SetPosition({0, 0, 0});
+  driver.Frames(32);
+  EXPECT_FALSE(settle->Flying()) << "only the next jump goes by way of the hold";
+  EXPECT_NEAR(glm::distance(Seen(), glm::vec3(0, 0.2f, 0)), 0, 1e-5f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -116,13 +117,13 @@ TEST_F(ShippedControllers, TheKitchenHasTheStatesAndEventsItsStoryCalls) {
     const char* controller;
     const char* state;
     bool loops;
-    bool returns;                     // goes back to the default state at its end
+    bool returns;                     // goes back to the default state at its end, by itself
     std::vector<std::string> events;  // in time order
   };
   const Case cases[] = {
       {"animation/hare/kitchen.controller.yaml", "Idle", true, false, {}},
       {"animation/hare/kitchen.controller.yaml", "EatCarrot", false, true, {}},
-      {"animation/hare/kitchen.controller.yaml", "Reaction", false, true, {"OnHlopokAnimationEvent"}},
+      {"animation/hare/kitchen.controller.yaml", "Reaction", false, true, {}},
       {"animation/hare/kitchen.controller.yaml",
        "Drum",
        false,
@@ -156,10 +157,17 @@ TEST_F(ShippedControllers, TheKitchenHasTheStatesAndEventsItsStoryCalls) {
     ASSERT_GE(state, 0);
     const AnimationClip& clip = *controller->states[size_t(state)].clips.at(0).clip;
     EXPECT_EQ(clip.loop, c.loops);
-    bool returns = false;
-    for (const auto& t : controller->transitions)
-      returns = returns || (t.from == state && t.exit_time && t.to == controller->default_state);
-    EXPECT_EQ(returns, c.returns);
+    // Every way on at its end (an act may go through others of its own first) leads back.
+    std::function<bool(int, int)> returns_from = [&](int from, int depth) {
+      bool any = false, all = true;
+      for (const auto& t : controller->transitions) {
+        if (t.from != from || !t.exit_time) continue;
+        any = true;
+        all = all && (t.to == controller->default_state || (depth < 4 && returns_from(t.to, depth + 1)));
+      }
+      return any && all;
+    };
+    EXPECT_EQ(returns_from(state, 0), c.returns);
     std::vector<std::string> events;
     for (const AnimationEvent& e : clip.events) events.push_back(e.method);
     EXPECT_EQ(events, c.events);
@@ -189,8 +197,8 @@ TEST_F(ShippedControllers, TheKitchensEventsComeWhenTheirMomentHasCome) {
   const float hidden = jump->events.back().time;
   // Metres from the hare to the hat in his own frame (his forward is -z): the scene's hat place seen
   // from the hare turned to 345 degrees, as the hat's tap turns him.
-  constexpr float kHatAside = -1.476f;
-  constexpr float kHatAhead = -0.484f;
+  constexpr float kHatAside = -1.647f;
+  constexpr float kHatAhead = -0.542f;
   int checked = 0;
   for (const ClipCurve& curve : jump->curves) {
     if (curve.path != "hips") continue;

@@ -144,5 +144,26 @@ TEST_F(SimpleAnimationTest, SceneDataSetsTheAnimatorsAndClipPlayersFields) {
   EXPECT_EQ(bunny->GetComponent<Animation>()->mode, PlayMode::PingPong);
 }
 
+TEST_F(SimpleAnimationTest, AClipLeftForItsScriptWaitsForItsPlay) {
+  std::vector<SceneError> errors;
+  auto clip = AnimationClip::Parse(
+      "hop.yaml", "length: 1\ncurves: [{property: position.y, keys: [[0, 0], [1, 1]]}]\n", errors);
+  ASSERT_TRUE(clip) << errors[0].Text();
+  ClipLibrary::Get().Add("hop.yaml", clip);
+  for (bool autoplay : {true, false}) {
+    SCOPED_TRACE(autoplay);
+    Object* bunny = Object::Create("Bunny");
+    auto* animation = bunny->AddComponent<Animation>();
+    animation->clip = "hop.yaml";
+    animation->mode = PlayMode::Loop;
+    animation->autoplay = autoplay;
+    Frames(5, 0.1);
+    EXPECT_EQ(animation->IsPlaying(), autoplay);
+    EXPECT_NEAR(bunny->GetTransform().LocalPosition().y, autoplay ? 0.4f : 0, 0.11);
+    animation->Play(animation->clip, PlayMode::Loop);  // as a script starts it
+    EXPECT_TRUE(animation->IsPlaying());
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing

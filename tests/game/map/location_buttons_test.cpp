@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "content/sound/sound_fixture.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/simple_animation.h"
 #include "engine/application.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
@@ -109,6 +111,30 @@ TEST_F(LocationButtonsTest, TheDogKeepsItsFigureInViewAwakeOrAsleepAndLeavesItsG
     EXPECT_EQ(dog->IsAwake(), !asleep);
     EXPECT_TRUE(figure->ActiveSelf());
     EXPECT_FLOAT_EQ(glow->Colour.a, 0.3f);
+  }
+}
+
+// A place's idle clip waits for the place: an awake one starts it within four seconds, a sleeping
+// one leaves it still.
+TEST_F(LocationButtonsTest, OnlyAnAwakePlacePlaysItsIdleClip) {
+  std::vector<SceneError> errors;
+  ClipLibrary::Get().Add("bounce.yaml", AnimationClip::Parse("bounce.yaml", "length: 1\n", errors));
+  for (const bool asleep : {false, true}) {
+    SCOPED_TRACE(asleep ? "asleep" : "awake");
+    Stamp(audio::Scene::Squirrel_Hollow, asleep ? 100 : 5000);
+    Object* o = Object::Create("Hollow");
+    o->SetActive(false);
+    auto* idle = o->AddComponent<Animation>();
+    idle->clip = "bounce.yaml";
+    idle->autoplay = false;
+    auto* hollow = o->AddComponent<GameLocation_SquirrelHollow>();
+    hollow->audioConfigScene = audio::Scene::Squirrel_Hollow;
+    hollow->Light = Object::Create("HollowGlow")->AddComponent<SpriteRenderer>();
+    o->SetActive(true);
+    driver.Frame();
+    EXPECT_FALSE(idle->IsPlaying());
+    driver.Seconds(4.1);
+    EXPECT_EQ(idle->IsPlaying(), !asleep);
   }
 }
 

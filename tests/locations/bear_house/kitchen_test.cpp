@@ -17,6 +17,7 @@
 #include "game/scene/fade_camera_sprite.h"
 #include "locations/bear_house/first_floor_episodes.h"
 #include "locations/bear_house/kitchen/carrots_and_fridge.h"
+#include "locations/bear_house/kitchen/kitchen_hare.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/bear_house/kitchen/toys.h"
 
@@ -131,6 +132,44 @@ class KitchenTest : public testing::SoundTest {
   Kitchen* kitchen = nullptr;
   std::vector<std::string> raised;
 };
+
+// A carrot tapped into the fridge is seen to hop into the hare's paws and rest there while he
+// holds it up, before it flies on to its shelf; one carried to the fridge by the child goes
+// straight in. Either way the kitchen has it stored at once.
+TEST_F(KitchenTest, TappedCarrotIsSeenInTheHaresPawsOnItsWayToTheFridge) {
+  Object* root = Object::Create("HareRoot");
+  Object* hare_object = Object::Create("Hare");
+  hare_object->SetParent(root, false);
+  Object* paws = Object::Create("Paws");
+  paws->SetParent(root, false);
+  paws->GetTransform().SetPosition({0, 0.84f, 0});
+  hare_object->AddComponent<GameCharacter_Rabbit_Kitchen>()->Paws = Ref<Object>(paws);
+  kitchen->OpenRefrigerator();
+  const glm::vec3 slot(-2, 1, 0);
+  for (Skill skill : {Skill::Easy, Skill::Advanced}) {
+    SCOPED_TRACE(skill == Skill::Easy ? "taps" : "drags");
+    GameSettingsCustom::SetSkill(skill);
+    Object* carrot = Object::Create("Carrot");
+    carrot->GetTransform().SetPosition({2, 0, 0});
+    Object* body = Object::Create("Body");
+    body->SetParent(carrot, false);
+    body->AddComponent<SettleAfterJump>();
+    driver.Frames(2);
+    const int left = kitchen->_AllCarrotCount;
+    kitchen->CollectCarrot(carrot, false);
+    carrot->GetTransform().SetPosition(slot);  // where the fridge puts it
+    EXPECT_EQ(kitchen->_AllCarrotCount, left - 1);
+    driver.Frames(40);  // its hop, and a moment more
+    const glm::vec3 seen = body->GetTransform().Position();
+    if (skill == Skill::Easy)
+      EXPECT_LT(glm::distance(seen, glm::vec3(0, 0.84f, 0)), 1e-4f) << "held up in his paws";
+    else
+      EXPECT_LT(glm::distance(seen, slot), 1e-4f) << "straight onto its shelf";
+    driver.Frames(80);  // he holds it and tosses it in
+    EXPECT_LT(glm::distance(body->GetTransform().Position(), slot), 1e-4f);
+  }
+  GameSettingsCustom::SetSkill(Skill::Easy);
+}
 
 TEST_F(KitchenTest, LeftoversHintComesOnceAfterTheOpeningLinesUnlessTheDoorLineCame) {
   driver.Frames(2);

@@ -6,6 +6,8 @@
 
 #include "content/sound/audio_controller.h"
 #include "content/sound/sound_fixture.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/point_light_component.h"
 #include "engine/scene/scene.h"
@@ -14,6 +16,7 @@
 #include "game/audio/audio_utils.h"
 #include "game/audio/sound_presets.h"
 #include "game/core/game_user_activity_manager.h"
+#include "game/input/clickable_component.h"
 #include "game/scene/fade_camera_sprite.h"
 #include "locations/bear_house/living_room/chess_and_cups.h"
 #include "locations/bear_house/living_room/living_room_characters.h"
@@ -171,6 +174,39 @@ TEST_F(LivingRoomTest, AgreeClipArmsTheShelfOnlyAfterTheChessAndBeforeTheTv) {
   lodge->IsReadyToTv = true;
   bear->OnAgreeStartAnimEvent();
   EXPECT_EQ(played, 1) << "once the TV is ready";
+}
+
+// The tiger goes over to the shelf when the child taps it, and only once it is armed: a tap during
+// the chess leaves him on his cushion.
+TEST_F(LivingRoomTest, TigerGoesToTheShelfAtTheArmedShelfsTapOnly) {
+  std::vector<SceneError> errors;
+  auto controller =
+      AnimatorController::Parse("tiger.controller.yaml",
+                                "clips: {still: {length: 1}}\n"
+                                "parameters: [{name: GoShelf, type: trigger}]\n"
+                                "default: Idle\n"
+                                "states: [{name: Idle, clip: still}, {name: GoShelf, clip: still}]\n"
+                                "transitions: [{from: any, to: GoShelf, trigger: GoShelf}]\n",
+                                errors);
+  ASSERT_TRUE(controller) << errors[0].Text();
+  Object* shelf_object = Object::Create("Shelf");
+  auto* shelf = shelf_object->AddComponent<ClickableComponent>();
+  lodge->Shelf = shelf;
+  Object* walker_object = Object::Create("WalkingTiger");
+  auto* animator = walker_object->AddComponent<Animator>();
+  animator->SetController(controller);
+  walker_object->AddComponent<Tiger>();
+  driver.Frames(2);
+  PointerEventData press;
+  shelf->OnPointerDownEvent(press);
+  driver.Frames(2);
+  EXPECT_EQ(animator->CurrentState().name, "Idle") << "the shelf is not armed during the chess";
+  lodge->FinishPlayChess();
+  bear->OnAgreeStartAnimEvent();
+  bear->OnAgreeStartAnimEvent();
+  shelf->OnPointerDownEvent(press);
+  driver.Frames(2);
+  EXPECT_EQ(animator->CurrentState().name, "GoShelf");
 }
 
 TEST_F(LivingRoomTest, ChannelsThenNewsThenTheBearSleepsAndOnlyThenTheTvGoesOff) {

@@ -388,6 +388,27 @@ TEST_F(PhotoTest, RubHintShowsOnlyWhileTheDustWaitsForAFinger) {
   EXPECT_FALSE(hand->ActiveSelf()) << "clean, it flies home";
 }
 
+// The minding squirrel cheers once for each photograph that comes clean, and not for those that
+// were clean before she looked.
+TEST_F(PhotoTest, EachPhotoComingCleanGivesOneCheer) {
+  hollow->FirstSquirrelSleaped();
+  Tap(0);
+  ASSERT_TRUE(RunUntil([&] { return masks[0]->isEnabled; }, 2));
+  masks[0]->CleaningEnd();
+  Object* squirrel = Object::Create("Squirrel");
+  auto* cheer = squirrel->AddComponent<SquirrelCheer>();
+  cheer->Photos = {Ref<InteractiveObject_PhotoCard>(photos[0]), Ref<InteractiveObject_PhotoCard>(photos[1])};
+  driver.Frames(3);
+  EXPECT_EQ(cheer->Cheers(), 0) << "that one was clean already";
+  ASSERT_TRUE(RunUntil([&] { return !hollow->InClearPhotoActionState; }, 2));
+  Tap(1);
+  ASSERT_TRUE(RunUntil([&] { return masks[1]->isEnabled; }, 2));
+  EXPECT_EQ(cheer->Cheers(), 0);
+  masks[1]->CleaningEnd();
+  driver.Frames(3);
+  EXPECT_EQ(cheer->Cheers(), 1);
+}
+
 // The lamp and the calendar.
 class LampTest : public HollowTest {
  protected:
@@ -421,6 +442,28 @@ TEST_F(LampTest, TapBeforeTheSecondSquirrelSleepsDoesNothingThenPutsTheLampOut) 
   EXPECT_FALSE(lamp->GetObject().ActiveSelf());
   EXPECT_FALSE(light->ActiveSelf());
   EXPECT_TRUE(hollow->AllLightsOff);
+}
+
+// A touch the story refuses still makes the lamp glow warmer for a moment, and it settles back.
+TEST_F(LampTest, EveryTouchSwellsTheGlowAndItSettlesBack) {
+  auto* glow_light = light->AddComponent<PointLightSource>();
+  glow_light->Intensity = 1.3f;
+  auto* glow = lamp->GetObject().AddComponent<LampGlowPulse>();
+  glow->Light = Ref<PointLightSource>(glow_light);
+  driver.Frames(1);
+  Tap();
+  EXPECT_FALSE(hollow->AllLightsOff) << "the story is not at its end";
+  driver.Seconds(LampGlowPulse::kRise);
+  EXPECT_GT(glow_light->Intensity, 1.3f * (1 + glow->Boost * 0.9f));
+  ASSERT_TRUE(RunUntil([&] { return !glow->Pulsing(); }, glow->Duration + 0.1f));
+  EXPECT_FLOAT_EQ(glow_light->Intensity, 1.3f);
+  // The touch that puts it out leaves nothing to glow, and starts nothing on the hidden lamp.
+  hollow->AllItemsOnBucket();
+  for (int i = 0; i < 4; ++i) hollow->ClearPhoto();
+  hollow->SecondSquirrelSleaped();
+  Tap();
+  EXPECT_FALSE(lamp->GetObject().ActiveSelf());
+  EXPECT_FALSE(glow->Pulsing());
 }
 
 TEST(HollowCalendar, TearsThreePagesWithAPauseBetweenThenFalls) {

@@ -208,6 +208,30 @@ TEST_F(VanBodyTest, SausagesWaitWhileTheWolfEats) {
   EXPECT_EQ(body->eatenSousegesCount, 2);
 }
 
+// His state machine is told how many he has eaten, so that he can thank each one his own way.
+TEST_F(VanBodyTest, EachEatenSausageIsCountedOnHisStateMachine) {
+  std::vector<SceneError> errors;
+  auto controller = AnimatorController::Parse("wolf.controller.yaml",
+                                              "parameters: [{name: SausagesEaten, type: float}]\n"
+                                              "clips: {still: {length: 1, loop: true}}\n"
+                                              "default: Hungry\n"
+                                              "states: [{name: Hungry, clip: still}]\n",
+                                              errors);
+  ASSERT_TRUE(controller);
+  wolf->MAnimator->SetController(controller);
+  auto* first = Prop<InteractiveObject_Sausages>("First");
+  first->Wolf = wolf;
+  auto* second = Prop<InteractiveObject_Sausages>("Second");
+  second->Wolf = wolf;
+  driver.Frames(3);
+  EXPECT_FLOAT_EQ(wolf->MAnimator->GetFloat("SausagesEaten"), 0);
+  Tap(first);
+  EXPECT_FLOAT_EQ(wolf->MAnimator->GetFloat("SausagesEaten"), 1);
+  wolf->FeedMeAnimEvent();
+  Tap(second);
+  EXPECT_FLOAT_EQ(wolf->MAnimator->GetFloat("SausagesEaten"), 2);
+}
+
 TEST_F(VanBodyTest, AnEatenSausageIsSeenToFlyFromWhereItLayIntoHisPaws) {
   // The sausage in his paws, whose drawing settles after a jump.
   Object* paw = Object::Create("PawSausage");

@@ -161,24 +161,53 @@ TEST_F(VanSalonTest, StarGameShowsItsCameraAndCyclesTheParticlesUntilTheCount) {
 TEST_F(VanSalonTest, WrongTunesPromptThenTheLastOneSendsTheWolfToSleep) {
   Object* o = Object::Create("TapeRecorder");
   o->AddComponent<ClickableComponent>();
+  // It hops under an accepted tap, and shows the lights of the tune that plays.
+  auto* hop = o->AddComponent<TweenAnimation>();
+  hop->Kind = TweenKind::Scale;
+  hop->End = glm::vec3(1.2f);
+  hop->Duration = 0.2f;
+  hop->Loops = 2;
+  hop->LoopType = LoopKind::Yoyo;
+  hop->AutoPlay = false;
+  hop->AutoKill = false;
   auto* recorder = o->AddComponent<Recorder>();
   recorder->MaxCliks = 4;
+  std::vector<Object*> looks;
+  for (int place = 0; place < 5; ++place) {
+    looks.push_back(Object::Create("Channel"));
+    looks.back()->SetActive(false);
+    recorder->Channels.push_back(Ref<Object>(looks.back()));
+  }
+  const auto shown = [&] {
+    std::string state;
+    for (Object* look : looks) state += look->ActiveSelf() ? '*' : '.';
+    return state;
+  };
   wolf->TapeRecorder = recorder;
   driver.Frames(2);
   salon->IsCountStars = true;
   for (int place = 0; place < 4; ++place) {
     recorder->Activate();
     EXPECT_EQ(Count(recorder->channelsMusics[size_t(place)]), 1) << place;
+    std::string one_lit(5, '.');
+    one_lit[size_t(place)] = '*';
+    EXPECT_EQ(shown(), one_lit);
     driver.Seconds(4.9);
     Tap(recorder);
     EXPECT_EQ(recorder->CurCliks(), place) << "taps wait for the prompt";
+    driver.Frames(3);
+    EXPECT_FLOAT_EQ(o->GetTransform().LocalScale().x, 1) << "a refused tap does not hop";
     ASSERT_TRUE(RunUntil([&] { return recorder->IsCanChangeChannel(); }, 0.3));
     EXPECT_EQ(Count("m-23"), place + 1);
     Tap(recorder);
     EXPECT_EQ(recorder->CurCliks(), place + 1);
+    driver.Frames(3);
+    EXPECT_GT(o->GetTransform().LocalScale().x, 1) << "an accepted tap hops";
+    driver.Seconds(0.5);
   }
   recorder->Activate();
   EXPECT_EQ(Count("TapeRecorder_5"), 1);
+  EXPECT_EQ(shown(), "....*") << "the lullaby's lights";
   driver.Seconds(2.1);
   EXPECT_GE(Count("m-22"), 1) << "the right tune";
   driver.Seconds(6);
@@ -256,6 +285,22 @@ TEST_F(VanSalonTest, StarsCountOnceEachAndTheMoonOnlyGongs) {
     for (Animator* place : places) state += place->CurrentState().name == "Lit" ? '*' : '.';
     return state;
   };
+  // The wolf below the window answers each counted star, his answers taken in turn.
+  auto answer_controller =
+      AnimatorController::Parse("answers.controller.yaml",
+                                "parameters: [{name: Point, type: trigger}, {name: Gasp, type: trigger}]\n"
+                                "clips: {still: {length: 1, loop: true}}\n"
+                                "default: Gaze\n"
+                                "states: [{name: Gaze, clip: still}, {name: Pointing, clip: still},\n"
+                                "         {name: Gasping, clip: still}]\n"
+                                "transitions: [{from: any, to: Pointing, trigger: Point},\n"
+                                "              {from: any, to: Gasping, trigger: Gasp}]\n",
+                                errors);
+  ASSERT_TRUE(answer_controller);
+  auto* answerer = Object::Create("StarWolf")->AddComponent<Animator>();
+  answerer->SetController(answer_controller);
+  view->Answerer = answerer;
+  view->Answers = {"Gasp", "Point"};
   driver.Frames(2);
   EXPECT_EQ(lit(), "..");
   PointerEventData e;
@@ -264,11 +309,13 @@ TEST_F(VanSalonTest, StarsCountOnceEachAndTheMoonOnlyGongs) {
   EXPECT_EQ(view->_curCountStars, 1);
   driver.Frames(2);
   EXPECT_EQ(lit(), "*.") << "a second tap on a counted star lights no more of the tally";
+  EXPECT_EQ(answerer->CurrentState().name, "Gasping") << "the first star, the first answer";
   EXPECT_EQ(Count("m-12"), 0) << "the success sound first";
   ASSERT_TRUE(RunUntil([&] { return Count("m-12") == 1; }, 1.1));
   stars[1]->OnPointerDown(e);
   ASSERT_TRUE(RunUntil([&] { return Count("m-13") == 1; }, 1.1));
   EXPECT_EQ(lit(), "**");
+  EXPECT_EQ(answerer->CurrentState().name, "Pointing");
   ASSERT_TRUE(RunUntil([&] { return salon->IsCountStars; }, 5));
 }
 

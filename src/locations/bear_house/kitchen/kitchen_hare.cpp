@@ -1,8 +1,10 @@
 #include "locations/bear_house/kitchen/kitchen_hare.h"
 
 #include "content/sound/audio_controller.h"
+#include "engine/animation/settle_after_jump.h"
 #include "engine/core/rotation.h"
 #include "engine/core/time.h"
+#include "game/progress/game_settings_custom.h"
 #include "locations/bear_house/kitchen/kitchen_story.h"
 #include "locations/move_towards.h"
 
@@ -42,8 +44,23 @@ void Hare::OnEatCarrot() {
   Sound("zaec_eat_carrot");
 }
 
-void Hare::OnDraggedCarrot(Object*) {
-  if (!Kitchen::Instance()->IsEatingCarrot) Play("Reaction");
+void Hare::OnDraggedCarrot(Object* carrot) {
+  if (Kitchen::Instance()->IsEatingCarrot) return;
+  // A tapped carrot is seen to hop into his paws first, and he tosses it into the fridge; one
+  // carried there by the child goes straight in. Either way an act of his own follows.
+  SettleAfterJump* drawing = nullptr;
+  if (Paws && carrot && GameSettingsCustom::GetSkill() == Skill::Easy)
+    if (Object* body = carrot->Find("Body")) drawing = body->GetComponent<SettleAfterJump>();
+  if (drawing) {
+    const Transform& paws = Paws->GetTransform();
+    drawing->NextJumpVia(paws.Position(), paws.Rotation(), kCarrotHold);
+  }
+  carrots_seen_ = carrots_seen_ % 3 + 1;
+  if (_Animator) {
+    _Animator->SetInteger("Carrots", carrots_seen_);
+    _Animator->SetInteger("Catch", drawing ? 1 : 0);
+  }
+  Play("Reaction");
 }
 
 void Hare::OnCloseRefrigirator() { StartTask(EulerAnglesTo(kToysFacing, kTurnSpeed)); }

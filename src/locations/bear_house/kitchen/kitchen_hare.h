@@ -20,6 +20,12 @@ class GameCharacter_Rabbit_Kitchen : public GameCharacter {
   static constexpr glm::vec3 kHatFacing{0, 345, 0};
   static constexpr float kTurnSpeed = 5;  // degrees a second
   static constexpr float kStepVolume = 0.5f;
+  // Seconds that a carrot for the fridge rests in his paws before he tosses it in: his catch clip
+  // throws 1.35 s after the carrot leaves the floor, and its hop up takes 0.5 s.
+  static constexpr float kCarrotHold = 0.85f;
+
+  // Where a carrot on its way to the fridge is seen in his paws (tap skill, display only).
+  Ref<Object> Paws;
 
   void OnCreate() override;
   void OnDestroy() override { StopAllTasks(); }
@@ -30,6 +36,7 @@ class GameCharacter_Rabbit_Kitchen : public GameCharacter {
 
   template <class D>
   static void Describe(D& d) {
+    d.Field("Paws", &GameCharacter_Rabbit_Kitchen::Paws);
     d.Method("OnHlopokAnimationEvent", &GameCharacter_Rabbit_Kitchen::OnHlopokAnimationEvent);
     d.Method("OnSterAnimationEvent", &GameCharacter_Rabbit_Kitchen::OnSterAnimationEvent);
     d.Method("OnHideCylinder", &GameCharacter_Rabbit_Kitchen::OnHideCylinder);
@@ -47,6 +54,7 @@ class GameCharacter_Rabbit_Kitchen : public GameCharacter {
   Task EulerAnglesTo(glm::vec3 target, float speed);
 
   Ref<Animator> _Animator;
+  int carrots_seen_ = 0;  // carrots put away while he looked on, for his act after each
 };
 
 // The hare's blob shadow: it keeps to the floor under him, lies flat, turns with him and fades

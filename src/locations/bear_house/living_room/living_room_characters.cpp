@@ -79,6 +79,7 @@ void Bear::OnClearedCups() {
 
 void Bear::OnChangedTvChanel() {
   StopBearIdle();
+  if (animator) animator->SetInteger("Channel", ++channels_seen_);
   Trigger("TV_Disagree");
   Disagree = true;
 }
@@ -173,6 +174,11 @@ Task Bear::ActivateTvClick() {
 
 void Bear::OnStartTvAgreeAnimEvent() { Sound("bear_agree_sound"); }
 
+void Bear::OnSipAnimEvent() {
+  if (TemperaryCup)
+    if (auto* cup = TemperaryCup->GetComponent<Animator>()) cup->Play("Sip", true);
+}
+
 void Bear::OnEndTV_Agree() {
   Lodge* lodge = Lodge::Instance();
   if (!lodge || lodge->IsTvOn) return;
@@ -210,6 +216,25 @@ void Tiger::OnCreate() {
   lodge->OnStartSleepState.Add(this, &Tiger::OnStartSleepState);
   lodge->OnTurnOnTv.Add(this, &Tiger::OnTurnOnTv);
   lodge->OnTurnOffTv.Add(this, &Tiger::OnTurnOffTv);
+  lodge->OnPlayedChess.Add(this, &Tiger::OnPlayedChess);
+  lodge->OnClearedCups.Add(this, &Tiger::OnClearedCups);
+}
+
+void Tiger::OnPlayedChess() {
+  Lodge* lodge = Lodge::Instance();
+  if (watching_shelf_ || !lodge || !lodge->Shelf) return;
+  watching_shelf_ = true;
+  lodge->Shelf->OnPointerDownEvent.Add(this, &Tiger::OnShelfPressed);
+}
+
+void Tiger::OnShelfPressed(PointerEventData&) {
+  if (Lodge* lodge = Lodge::Instance(); lodge && lodge->Shelf)
+    lodge->Shelf->OnPointerDownEvent.Remove(this, &Tiger::OnShelfPressed);
+  if (animator) animator->SetTrigger("GoShelf");
+}
+
+void Tiger::OnClearedCups() {
+  if (animator) animator->SetTrigger("CupsDone");
 }
 
 void Tiger::OnTurnOnTv() {

@@ -5,6 +5,7 @@
 #include "content/sound/playing_sound.h"
 #include "engine/animation/animator.h"
 #include "engine/core/ref.h"
+#include "engine/input/pointer_events.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "game/core/game_character.h"
@@ -28,6 +29,7 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
   Ref<Object> Particle;          // the sparkle while he cleans it
   Material CupClearMaterial;     // the clean cup's look
   bool Disagree = true;          // he does not like what the TV shows
+  int channels_seen_ = 0;        // his reaction is his own for each channel's picture
   std::array<std::string, 4> randPharses{"m-20", "m-88", "m-89", "m-90"};
 
   void OnCreate() override;
@@ -49,6 +51,7 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
   void OnStartTvDisagreeAnimEvent();
   void OnEndTV_Disagree();
   void OnStartTvAgreeAnimEvent();
+  void OnSipAnimEvent();  // the cup goes up to his mouth
   void OnEndTV_Agree();
   void StartASleepAnimEvent();
   void EndASleepAnimEvent();
@@ -76,6 +79,7 @@ class GameCharacter_LivingRoom_Bear : public GameCharacter {
     d.Method("OnStartTvDisagreeAnimEvent", &B::OnStartTvDisagreeAnimEvent);
     d.Method("OnEndTV_Disagree", &B::OnEndTV_Disagree);
     d.Method("OnStartTvAgreeAnimEvent", &B::OnStartTvAgreeAnimEvent);
+    d.Method("OnSipAnimEvent", &B::OnSipAnimEvent);
     d.Method("OnEndTV_Agree", &B::OnEndTV_Agree);
     d.Method("StartASleepAnimEvent", &B::StartASleepAnimEvent);
     d.Method("EndASleepAnimEvent", &B::EndASleepAnimEvent);
@@ -138,6 +142,12 @@ class GameCharacter_LivingRoom_Tiger : public GameCharacter {
   void OnStartSleepState();
   void OnTurnOnTv();
   void OnTurnOffTv();
+  // He sets off for the shelf the moment the child taps it, to watch the cups being rubbed, and
+  // goes back to his cushion once they are clean.
+  void OnPlayedChess();
+  void OnShelfPressed(PointerEventData&);
+  void OnClearedCups();
+  bool watching_shelf_ = false;  // he is listening for the shelf's tap
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "locations/van_hollow/hollow/lamp_and_calendar.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/sound/audio_controller.h"
 #include "content/sound/audio_controller_base.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/scene/scene_file.h"
 #include "framework/services/delayed_call_handler.h"
 #include "game/core/game_scene_manager.h"
@@ -78,6 +80,53 @@ void Lamp::OnStartSleepState() {
   PutOut();
   if (Object* light = MLight.Get()) light->SetActive(false);
   GetObject().SetActive(false);
+}
+
+// ---- The lamp's glow at a touch ----
+
+void LampGlowPulse::OnStart() {
+  if (PointLightSource* light = Light.Get()) intensity_ = light->Intensity;
+  if (Object* halo = Halo.Get()) halo_scale_ = halo->GetTransform().LocalScale();
+  click_ = GetComponent<ClickableComponent>();
+  if (ClickableComponent* click = click_.Get())
+    click->OnPointerDownEvent.Add(this, &LampGlowPulse::OnPointerDown);
+}
+
+void LampGlowPulse::OnDestroy() {
+  StopAllTasks();
+  if (ClickableComponent* click = click_.Get())
+    click->OnPointerDownEvent.Remove(this, &LampGlowPulse::OnPointerDown);
+}
+
+void LampGlowPulse::OnPointerDown(PointerEventData&) {
+  // The touch that puts the lamp out has hidden it already: there is nothing left to glow.
+  if (!GetObject().ActiveInHierarchy()) return;
+  if (ParticleEmitter* sparks = Sparks.Get()) {
+    if (!sparks->GetObject().ActiveSelf())
+      sparks->GetObject().SetActive(true);  // shown, it starts afresh
+    else
+      sparks->Play();
+  }
+  StopAllTasks();
+  StartTask(Pulse());
+}
+
+void LampGlowPulse::Set(float swell) {
+  if (PointLightSource* light = Light.Get()) light->Intensity = intensity_ * (1 + Boost * swell);
+  if (Object* halo = Halo.Get()) halo->GetTransform().SetLocalScale(halo_scale_ * (1 + Boost * swell));
+}
+
+Task LampGlowPulse::Pulse() {
+  pulsing_ = true;
+  for (float t = 0; t < Duration; t += Time::Delta()) {
+    // Up quickly, then easing back down over the rest.
+    const float rise = std::fmin(kRise, Duration / 2);
+    const float down = 1 - (t - rise) / (Duration - rise);
+    Set(t < rise ? t / rise : down * down);
+    co_await NextFrame();
+  }
+  Set(0);
+  pulsing_ = false;
 }
 
 // ---- Calendar ----

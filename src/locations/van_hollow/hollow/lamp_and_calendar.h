@@ -7,6 +7,8 @@
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/point_light_component.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_animation.h"
 #include "game/input/clickable_component.h"
@@ -44,6 +46,43 @@ class InteractiveObject_SquirrelsLamp : public Component {
   Task Remind();
 
   Ref<ClickableComponent> _clickableComponent;
+};
+
+// The toadstool's answer to every touch, whether or not the story lets it go out yet: its light
+// swells warmer and its halo grows at once, then both ease back, and warm sparks fly up. It only
+// shows.
+class LampGlowPulse : public Component {
+ public:
+  Ref<PointLightSource> Light;
+  Ref<Object> Halo;
+  Ref<ParticleEmitter> Sparks;          // a burst of warm sparks at each touch
+  static constexpr float kRise = 0.2f;  // seconds to the pulse's height
+
+  float Boost = 1.5f;     // share of the light added at the pulse's height
+  float Duration = 2.5f;  // seconds
+
+  bool Pulsing() const { return pulsing_; }
+  void OnStart() override;
+  void OnDestroy() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Light", &LampGlowPulse::Light);
+    d.Field("Halo", &LampGlowPulse::Halo);
+    d.Field("Sparks", &LampGlowPulse::Sparks);
+    d.Field("Boost", &LampGlowPulse::Boost);
+    d.Field("Duration", &LampGlowPulse::Duration);
+  }
+
+ private:
+  void OnPointerDown(PointerEventData& e);
+  void Set(float swell);
+  Task Pulse();
+
+  Ref<ClickableComponent> click_;
+  float intensity_ = 1;
+  glm::vec3 halo_scale_{1};
+  bool pulsing_ = false;
 };
 
 // The tear-off calendar on the wall, a pastime beside the story: each tap tears a page that

@@ -144,4 +144,20 @@ void PhotoRubHint::Show(bool shown) {
   if (Object* hand = Hand.Get(); hand && hand->ActiveSelf() != shown) hand->SetActive(shown);
 }
 
+int SquirrelCheer::Count() const {
+  int count = 0;
+  for (const Ref<Photo>& ref : Photos)
+    if (const Photo* photo = ref.Get(); photo && photo->IsCleared()) ++count;
+  if (const InteractiveObject_Calendar* calendar = Calendar.Get()) count += calendar->TornPages();
+  return count;
+}
+
+void SquirrelCheer::OnUpdate() {
+  const int count = Count();
+  if (count <= seen_) return;
+  seen_ = count;
+  ++cheers_;
+  if (Animator* character = Character.Get()) character->SetTrigger(Trigger);
+}
+
 }  // namespace engine

@@ -1,15 +1,18 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/animation/animator.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_events.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween_animation.h"
 #include "game/input/clickable_component.h"
 #include "game/masks/m_hole_painter2.h"
+#include "locations/van_hollow/hollow/lamp_and_calendar.h"
 
 namespace engine {
 
@@ -96,6 +99,35 @@ class PhotoRubHint : public Component {
 
   float waited_ = 0;
   bool shown_ = false;
+};
+
+// A squirrel cheers each time a photograph comes clean or a calendar page is torn: a trigger on
+// her state machine, once for every photograph that turns clean and every page torn while she
+// watches. It only shows; the story never knows of it.
+class SquirrelCheer : public Component {
+ public:
+  std::vector<Ref<InteractiveObject_PhotoCard>> Photos;
+  Ref<InteractiveObject_Calendar> Calendar;
+  Ref<Animator> Character;
+  std::string Trigger = "Cheer";
+
+  int Cheers() const { return cheers_; }
+  void OnStart() override { seen_ = Count(); }
+  void OnUpdate() override;
+
+  template <class D>
+  static void Describe(D& d) {
+    d.Field("Photos", &SquirrelCheer::Photos);
+    d.Field("Calendar", &SquirrelCheer::Calendar);
+    d.Field("Character", &SquirrelCheer::Character);
+    d.Field("Trigger", &SquirrelCheer::Trigger);
+  }
+
+ private:
+  // Clean photographs and torn pages so far.
+  int Count() const;
+  int seen_ = 0;
+  int cheers_ = 0;
 };
 
 }  // namespace engine

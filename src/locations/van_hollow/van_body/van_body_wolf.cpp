@@ -43,7 +43,12 @@ void Wolf::ChangeSousegesReaction() {
 }
 
 void Wolf::EatSouseges() {
-  if (Body* body = Body::Instance()) body->WolfEatSouseges();
+  if (Body* body = Body::Instance()) {
+    body->WolfEatSouseges();
+    // His clips thank each sausage in their own way: the state machine picks by the count.
+    if (Animator* animator = MAnimator.Get())
+      animator->SetFloat(kSausagesEaten, static_cast<float>(body->eatenSousegesCount));
+  }
   Trigger(MAnimator.Get(), "EatSousegesTrigger");
   if (!Souseges) return;
   StopAllTasks();

@@ -21,6 +21,8 @@ class GameCharacter_Wolf_UAZ_Body : public GameCharacter {
   static constexpr float kSnoreVolume = 0.5f;
   static constexpr float kRevisitSnoreVolume = 0.4f;
   static constexpr float kPawSausageTime = 4;  // seconds the eaten sausage shows in his paw
+  // The float of his state machine that holds the sausages eaten so far.
+  static constexpr const char* kSausagesEaten = "SausagesEaten";
 
   SceneLogicHandler OnStartPledVideo;  // he starts to yawn under the plaid
 

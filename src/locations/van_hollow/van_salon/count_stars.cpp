@@ -100,6 +100,7 @@ void StarView::ActivateNewStar(StarImage* image) {
   if (image) image->SetEnabled(false);
   const size_t place = static_cast<size_t>(_curCountStars - 1);
   if (place < Tally.size() && Tally[place]) Tally[place]->SetTrigger("Active Trigger");
+  if (Answerer && !Answers.empty()) Answerer->SetTrigger(Answers[place % Answers.size()]);
   const size_t line =
       static_cast<size_t>(std::min<int>(_curCountStars, static_cast<int>(MCountPhases.size())) - 1);
   PlayingSound count = AudioController::PlaySound(

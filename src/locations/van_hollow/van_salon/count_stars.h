@@ -81,6 +81,10 @@ class MinigameCountStarsGraphicContainer : public Component {
   std::vector<std::string> MCountPhases{"m-12", "m-13", "m-14", "m-15", "m-16", "m-17", "m-18"};
   bool _countStarsEnabled = true;
   std::vector<Ref<Animator>> Tally;  // one place per star, lit in order by "Active Trigger"
+  // Who answers each counted star in the view (the wolf below the window) and the triggers of his
+  // answers, taken in turn: the first star sets the first, the next the second, and round again.
+  Ref<Animator> Answerer;
+  std::vector<std::string> Answers;
 
   void ActivateNewStar(UIMG_InteractiveImage* image);
   void ActivateMoon(UIMG_InteractiveImage* image);
@@ -92,6 +96,8 @@ class MinigameCountStarsGraphicContainer : public Component {
     d.Field("MCountPhases", &MinigameCountStarsGraphicContainer::MCountPhases);
     d.Field("_maxCountStars", &MinigameCountStarsGraphicContainer::_maxCountStars);
     d.Field("Tally", &MinigameCountStarsGraphicContainer::Tally);
+    d.Field("Answerer", &MinigameCountStarsGraphicContainer::Answerer);
+    d.Field("Answers", &MinigameCountStarsGraphicContainer::Answers);
   }
 
  private:

@@ -32,23 +32,25 @@ void Recorder::OnDestroy() {
   if (_clickableComponent) _clickableComponent->OnPointerDownEvent.Remove(this, &Recorder::OnTap);
 }
 
-void Recorder::PlayTune(const std::string& name) {
-  _musicItem = AudioControllerBase::Play(std::vector<std::string>{name})
+void Recorder::PlayTune(int place) {
+  _musicItem = AudioControllerBase::Play(std::vector<std::string>{channelsMusics[static_cast<size_t>(place)]})
                    .Group(static_cast<int>(StreamGroup::FX))
                    .Volume(kTuneVolume)
                    .Loop(true)
                    .AllowDuplicate(true)
                    .Start();
   if (Object* playing = Playing.Get()) playing->SetActive(true);
+  for (size_t i = 0; i < Channels.size(); ++i)
+    if (Object* look = Channels[i].Get()) look->SetActive(i == static_cast<size_t>(place));
 }
 
 void Recorder::Activate() {
   const int place = std::clamp(_curCliks, 0, static_cast<int>(channelsMusics.size()) - 1);
   if (_curCliks == 0) {
-    PlayTune(channelsMusics[place]);
+    PlayTune(place);
   } else if (_musicItem.IsPlaying()) {
     _musicItem.Stop();
-    PlayTune(channelsMusics[place]);
+    PlayTune(place);
   }
   if (_curCliks > 0 && _curCliks >= MaxCliks) {
     StopAllTasks();
@@ -79,6 +81,8 @@ void Recorder::OnTap(PointerEventData&) {
   _mLisenOtherChannel.Stop();
   _curCliks = std::min(_curCliks + 1, MaxCliks);
   _isCanChangeChannel = false;
+  // Its key goes down under the finger: the recorder hops.
+  if (TweenAnimation* press = GetComponent<TweenAnimation>()) press->Restart();
   if (_wolf) _wolf->ActiveNewChannel();
 }
 

@@ -28,6 +28,9 @@ class InteractiveObject_TapeRecorder : public Component {
 
   Ref<Object> ControllHelper;
   Ref<Object> Playing;  // its look while a tune plays: turning reels, pumping speakers, notes
+  // The look of each tune, by place (its coloured lights): the one of the tune that plays is shown,
+  // the others hidden, so that every change of channel can be seen.
+  std::vector<Ref<Object>> Channels;
   int MaxCliks = 4;
   std::vector<std::string> channelsMusics{"TapeRecorder_1", "TapeRecorder_2", "TapeRecorder_3",
                                           "TapeRecorder_4", "TapeRecorder_5"};
@@ -46,6 +49,7 @@ class InteractiveObject_TapeRecorder : public Component {
   static void Describe(D& d) {
     d.Field("ControllHelper", &InteractiveObject_TapeRecorder::ControllHelper);
     d.Field("Playing", &InteractiveObject_TapeRecorder::Playing);
+    d.Field("Channels", &InteractiveObject_TapeRecorder::Channels);
     d.Field("MaxCliks", &InteractiveObject_TapeRecorder::MaxCliks);
     d.Field("channelsMusics", &InteractiveObject_TapeRecorder::channelsMusics);
     d.Field("randPharses", &InteractiveObject_TapeRecorder::randPharses);
@@ -53,7 +57,7 @@ class InteractiveObject_TapeRecorder : public Component {
 
  private:
   void OnTap(PointerEventData& e);
-  void PlayTune(const std::string& name);
+  void PlayTune(int place);
   Task Prompt();
 
   int _curCliks = 0;
