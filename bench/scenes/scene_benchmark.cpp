@@ -5,7 +5,9 @@
 //   scene_benchmark views SCRIPT   plays a story's script; for each scene and camera station on
 //                                  the way, its dearest frame, its most triangles, how long each
 //                                  scene change kept the screen dark, and the peak memory;
-//                                  --each tells every sampled frame too
+//                                  --each tells every sampled frame too; --moments-out FILE keeps
+//                                  the dearest moments' frames, which a second run with --moments
+//                                  FILE draws again, each many times, and draws nothing else
 //   scene_benchmark logic          the toddler (or nobody) in one scene, nothing drawn, sound
 //                                  mixed into a sink that plays nothing: times real time
 //   scene_benchmark frame          one moment's frame (a scene's, or a script's end), drawn many
@@ -286,11 +288,20 @@ std::string Label(const std::string& place, const std::string& place_scene) {
 
 // The dearest and the fullest moments of one scene or station in a scripted run.
 struct ViewRecord {
+  // The dearest candidates so far, by their medians, with the frame each was drawn at: what a
+  // second run draws again (see --moments).
+  struct Moment {
+    int64_t frame = 0;
+    double ms = 0;
+    size_t triangles = 0;
+  };
+  std::vector<Moment> candidates;
   double dearest_ms = 0, dearest_at = 0, dearest_gather_ms = 0;
   size_t dearest_triangles = 0;
   int dearest_calls = 0;
   std::string dearest_camera;
   size_t most_triangles = 0;
+  int64_t most_triangles_frame = 0;
   double most_triangles_at = 0, most_triangles_ms = 0;
   int samples = 0;
   double peak_mib = 0, resident_mib = 0;
@@ -341,7 +352,13 @@ std::string ScriptPlace(const std::vector<std::string>& lines) {
   return {};
 }
 
-int Views(const std::string& script_path, bool menu_and_map, bool each) {
+// A second run of the same script takes these moments' frames from the first and draws each of them
+// kReplayDraws times: the median of each is measured apart from the noise that chose it.
+constexpr size_t kCandidatesKept = 4;
+constexpr int kReplayDraws = 21;
+
+int Views(const std::string& script_path, bool menu_and_map, bool each, const std::string& moments_out,
+          const std::string& moments_in) {
   std::vector<std::string> lines;
   const Run::Options options = ScriptOptions(script_path, lines);
   if (lines.empty()) {
@@ -360,6 +377,21 @@ int Views(const std::string& script_path, bool menu_and_map, bool each) {
   // The renderer is made, and its shaders built, before the first change, as the game's own
   // screen does at start.
   run.Draw();
+  // Frames to draw again, with the triangles the first run saw there (the script plays the same
+  // frames again: a different count says it did not).
+  std::map<int64_t, size_t> replay;
+  if (!moments_in.empty()) {
+    std::ifstream in(moments_in);
+    std::string label;
+    int64_t frame = 0;
+    size_t triangles = 0;
+    while (in >> label >> frame >> triangles) replay[frame] = triangles;
+    if (replay.empty()) {
+      fmt::print(stderr, "scene_benchmark: no moments in {}\n", moments_in);
+      return 2;
+    }
+  }
+  int replay_differed = 0;
   const double boot_mib = StatusMiB("VmRSS:");
   std::map<std::string, ViewRecord> records;
   std::vector<std::string> order;
@@ -401,7 +433,42 @@ int Views(const std::string& script_path, bool menu_and_map, bool each) {
       awaiting_first_picture.clear();
     }
     if (engine::SceneLoaderBase::IsLoadingLevel()) return;
-    if (run.device->GetClock().Frames() % sample_frames != 0) return;
+    const int64_t frame = run.device->GetClock().Frames();
+    if (!replay.empty()) {
+      const auto moment = replay.find(frame);
+      if (moment == replay.end()) return;
+      const std::string label = Label(place, place_scene);
+      if (!records.count(label)) order.push_back(label);
+      ViewRecord& r = records[label];
+      std::vector<double> times, gathering;
+      std::optional<Run::Picture> picture;
+      for (int i = 0; i < kReplayDraws; ++i)
+        if ((picture = run.Draw())) times.push_back(picture->ms), gathering.push_back(picture->gather_ms);
+      if (!picture) {
+        no_gl = true;
+        return;
+      }
+      if (each) {
+        std::string all;
+        for (const double t : times) all += fmt::format(" {:.1f}", t);
+        fmt::print(stderr, "moment {} at {:.1f} s:{} ms\n", label, run.trace->Seconds(), all);
+      }
+      if (picture->stats.triangles != moment->second) ++replay_differed;
+      ++r.samples;
+      const double median = Median(times);
+      if (median > r.dearest_ms) {
+        r.dearest_ms = median, r.dearest_at = run.trace->Seconds();
+        r.dearest_triangles = picture->stats.triangles, r.dearest_calls = picture->stats.draw_calls;
+        r.dearest_camera = MainCameraName();
+        r.dearest_gather_ms = Median(gathering);
+      }
+      if (picture->stats.triangles > r.most_triangles) {
+        r.most_triangles = picture->stats.triangles, r.most_triangles_at = run.trace->Seconds();
+        r.most_triangles_ms = median;
+      }
+      return;
+    }
+    if (frame % sample_frames != 0) return;
     const std::string label = Label(place, place_scene);
     if (label != current_label) {
       finish_label();
@@ -421,7 +488,10 @@ int Views(const std::string& script_path, bool menu_and_map, bool each) {
       fmt::print(stderr, "sample {} at {:.1f} s: {:.1f} ms, {} triangles, {} draws ({})\n", label, at,
                  picture->ms, picture->stats.triangles, picture->stats.draw_calls, MainCameraName());
     const bool fuller = picture->stats.triangles > r.most_triangles;
-    if (fuller) r.most_triangles = picture->stats.triangles, r.most_triangles_at = at;
+    if (fuller) {
+      r.most_triangles = picture->stats.triangles, r.most_triangles_at = at;
+      r.most_triangles_frame = frame;
+    }
     // A busy machine only ever adds time, so a moment dearer than the dearest so far draws its
     // single frame dearer still: that, not the dearest single frame (which one busy moment may have
     // made), makes it a candidate.
@@ -438,6 +508,10 @@ int Views(const std::string& script_path, bool menu_and_map, bool each) {
         const double again = MedianDraw(run, *picture, again_gather_ms);
         if (again < median) median = again, gather_ms = again_gather_ms;
       }
+      r.candidates.push_back({frame, median, picture->stats.triangles});
+      std::sort(r.candidates.begin(), r.candidates.end(),
+                [](const ViewRecord::Moment& a, const ViewRecord::Moment& b) { return a.ms > b.ms; });
+      if (r.candidates.size() > kCandidatesKept) r.candidates.pop_back();
       if (median > r.dearest_ms) {
         r.dearest_ms = median, r.dearest_at = at;
         r.dearest_triangles = picture->stats.triangles, r.dearest_calls = picture->stats.draw_calls;
@@ -460,15 +534,29 @@ int Views(const std::string& script_path, bool menu_and_map, bool each) {
     fmt::print("views {}: no GL driver, no picture\n", place);
     return 1;
   }
+  if (!moments_out.empty()) {
+    std::ofstream out(moments_out);
+    for (const std::string& label : order) {
+      const ViewRecord& r = records[label];
+      for (const ViewRecord::Moment& m : r.candidates)
+        out << label << ' ' << m.frame << ' ' << m.triangles << '\n';
+      if (r.most_triangles_frame > 0)
+        out << label << ' ' << r.most_triangles_frame << ' ' << r.most_triangles << '\n';
+    }
+  }
+  if (replay_differed > 0)
+    fmt::print(stderr, "scene_benchmark: {} of {} moments drew other triangles than in the first run\n",
+               replay_differed, replay.size());
   for (const std::string& label : order) {
     if (!menu_and_map && (label == "menu" || label == "map")) continue;
     const ViewRecord& r = records[label];
     fmt::print(
         "frame   {:<16} {:6.1f} ms {:5.1f} fps  {:7} triangles {:4} draws at {:6.1f} s ({}; gathering "
-        "{:.2f} ms); most triangles {} at {:.1f} s, {:.1f} ms; {} samples  [aim {:.1f} ms: {}]\n",
+        "{:.2f} ms); most triangles {} at {:.1f} s, {:.1f} ms; {} {}  [aim {:.1f} ms: {}]\n",
         label, r.dearest_ms, 1000 / r.dearest_ms, r.dearest_triangles, r.dearest_calls, r.dearest_at,
         r.dearest_camera, r.dearest_gather_ms, r.most_triangles, r.most_triangles_at, r.most_triangles_ms,
-        r.samples, kFrameAimMs, Verdict(r.dearest_ms <= kFrameAimMs));
+        r.samples, replay.empty() ? "samples" : "moments of the first run, drawn again", kFrameAimMs,
+        Verdict(r.dearest_ms <= kFrameAimMs));
   }
   if (menu_and_map)
     fmt::print("memory  {:<16} resident {:6.1f} MiB: the boot scene drawn once, the software driver in it\n",
@@ -705,6 +793,10 @@ int main(int argc, char** argv) {
   views->add_flag("--menu-map", menu_and_map, "Report the menu and the map too");
   bool each = false;
   views->add_flag("--each", each, "Tell every sampled frame on standard error");
+  std::string moments_out, moments_in;
+  views->add_option("--moments-out", moments_out, "Write the dearest moments' frames to this file");
+  views->add_option("--moments", moments_in,
+                    "Draw only the moments of this file (of a run with --moments-out), each many times");
 
   Run::Options options;
   std::string label;
@@ -738,7 +830,7 @@ int main(int argc, char** argv) {
   changes->add_option("--every", every, "Tell the resident size and the heap every so many changes");
   CLI11_PARSE(app, argc, argv);
 
-  if (*views) return Views(script, menu_and_map, each);
+  if (*views) return Views(script, menu_and_map, each, moments_out, moments_in);
   if (*logic) return Logic(options, label.empty() ? options.first_scene : label, seconds, !idle);
   if (*frame) {
     if (script.empty() && !frame->count("--scene")) {
